@@ -1,0 +1,99 @@
+#include "reportdocument.h"
+
+#include "formfonts.h"
+#include "pagepainter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// The resolution of a common laser printer: outlines of one device pixel come out as on paper.
+constexpr int pdfResolution = 600;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+void ReportDocument::appendPage(const QList<PageItem> &items)
+{
+    m_pages.append(items);
+}
+
+void ReportDocument::append(const ReportDocument &other)
+{
+    m_pages.append(other.m_pages);
+    if (m_title.isEmpty())
+        m_title = other.m_title;
+}
+
+void ReportDocument::drawPage(QPainter &painter, int index) const
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    installFormFonts();
+    PagePainter(painter).draw(m_pages.at(index));
+}
+
+QImage ReportDocument::pageImage(int index, double dotsPerInch) const
+{
+    const double scale = dotsPerInch / 25.4;
+    QImage image(int(std::lround(paperWidth * scale)), int(std::lround(paperHeight * scale)),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawPage(painter, index);
+    return image;
+}
+
+bool ReportDocument::writePdf(const QString &path, QString *error) const
+{
+    installFormFonts();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(pdfResolution);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("VELMORA"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            for (int i = 0; i < pageCount(); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                drawPage(painter, i);
+            }
+            painted = painter.end();
+        }
+    }
+    if (!painted) {
+        file.cancelWriting();
+        setError(error, file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("The PDF document could not be drawn."));
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
