@@ -1,0 +1,269 @@
+#include "datafixture.h"
+
+#include "data/backupstore.h"
+#include "data/database.h"
+#include "data/table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <zip.h>
+
+// The copies of the store: their rotation over the days, their consistency while another copy of
+// the program writes, and a restore that replaces nothing unless the copy is sound.
+class TestBackupStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList names(const QStringList &paths)
+    {
+        QStringList out;
+        for (const QString &path : paths)
+            out << QFileInfo(path).fileName();
+        return out;
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Garbage over the second page: the file still opens, its tree does not hold.
+    static void damage(const QString &path)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.size() > 8192);
+        f.seek(4096);
+        f.write(QByteArray(4096, '\xa5'));
+    }
+    // An archive of the files of `dir`, as another program could have written it.
+    static void zipFolder(const QString &dir, const QString &zipPath)
+    {
+        int status = 0;
+        zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &status);
+        QVERIFY(archive);
+        for (const QString &file : QDir(dir).entryList(QDir::Files)) {
+            zip_source_t *source
+                = zip_source_file(archive, QFile::encodeName(QDir(dir).filePath(file)).constData(), 0, -1);
+            QVERIFY(source && zip_file_add(archive, file.toUtf8().constData(), source, 0) >= 0);
+        }
+        QVERIFY(zip_close(archive) == 0);
+    }
+    static qint64 rows(const QString &path, const QString &table)
+    {
+        qint64 n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)) && q.next())
+                n = q.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+        return n;
+    }
+
+private slots:
+    void rotationKeepsTenDaysAndOnePerMonth_data();
+    void rotationKeepsTenDaysAndOnePerMonth();
+    void copyWhileAnotherConnectionWritesHoldsWholeSaves();
+    void restoreReplacesOnlyASoundCopy_data();
+    void restoreReplacesOnlyASoundCopy();
+};
+
+void TestBackupStore::rotationKeepsTenDaysAndOnePerMonth_data()
+{
+    QTest::addColumn<QList<QDate>>("days");
+    QTest::addColumn<QStringList>("kept");
+    QList<QDate> twelveDays;
+    for (int d = 0; d < 12; ++d)
+        twelveDays << QDate(2026, 11, 25).addDays(d);
+    QTest::newRow("twelve days in a row")
+        << twelveDays
+        << QStringList { "2026-11-27", "2026-11-28", "2026-11-29", "2026-11-30", "2026-12-01", "2026-12-02",
+               "2026-12-03", "2026-12-04", "2026-12-05", "2026-12-06" };
+    QTest::newRow("the same day twice")
+        << QList<QDate> { QDate(2026, 12, 10), QDate(2026, 12, 10) } << QStringList { "2026-12-10" };
+    // The 1st and the 15th of each month for two years: the last ten, then the newest of each
+    // month of the past year.
+    QList<QDate> twiceAMonth;
+    for (QDate month(2025, 1, 1); month <= QDate(2026, 12, 1); month = month.addMonths(1))
+        twiceAMonth << month << month.addDays(14);
+    QTest::newRow("twice a month for two years")
+        << twiceAMonth
+        << QStringList { "2026-01-15", "2026-02-15", "2026-03-15", "2026-04-15", "2026-05-15", "2026-06-15",
+               "2026-07-15", "2026-08-01", "2026-08-15", "2026-09-01", "2026-09-15", "2026-10-01",
+               "2026-10-15", "2026-11-01", "2026-11-15", "2026-12-01", "2026-12-15" };
+}
+
+void TestBackupStore::rotationKeepsTenDaysAndOnePerMonth()
+{
+    QFETCH(QList<QDate>, days);
+    QFETCH(QStringList, kept);
+    DataFixture fx;
+    QVERIFY(fx.activate().ok);
+    QVERIFY(DataFixture::add(fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("E") } }));
+    BackupStore store(fx.dbDir());
+    for (const QDate &day : days)
+        QVERIFY2(store.dailyCopy(day), qPrintable(store.lastError()));
+    QCOMPARE(names(store.dailyCopies()), kept);
+    // Each copy kept is whole: the four tables, the employer in it.
+    const QString last = store.dailyCopies().last();
+    QCOMPARE(QDir(last).entryList(QDir::Files).size(), 4);
+    QCOMPARE(rows(QDir(last).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur")), 1);
+    QVERIFY(QDir(store.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size()
+        == kept.size());
+}
+
+void TestBackupStore::copyWhileAnotherConnectionWritesHoldsWholeSaves()
+{
+    DataFixture fx;
+    QVERIFY(fx.activate().ok);
+    const QString dir = fx.dbDir();
+    // Another copy of the program: each of its saves writes an employer and its contact row in one
+    // transaction over the two files.
+    std::atomic<bool> stop { false };
+    std::atomic<int> saves { 0 };
+    std::thread writer([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            db.setDatabaseName(QDir(dir).filePath(QStringLiteral(".writer-session")));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            db.open();
+            QSqlQuery q(db);
+            q.exec(
+                QStringLiteral("ATTACH '%1' AS e").arg(QDir(dir).filePath(QStringLiteral("Employeur.DB"))));
+            q.exec(QStringLiteral("ATTACH '%1' AS c").arg(QDir(dir).filePath(QStringLiteral("contact.DB"))));
+            for (int n = 0; !stop && n < 100000; ++n) {
+                const QString name = QStringLiteral("EMP %1").arg(n);
+                bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                ok = ok
+                    && q.exec(QStringLiteral("INSERT INTO e.Employeur (Nom_orga) VALUES ('%1')").arg(name));
+                ok = ok && q.exec(QStringLiteral("INSERT INTO c.contact (nom_orga) VALUES ('%1')").arg(name));
+                ok = ok && q.exec(QStringLiteral("COMMIT"));
+                if (!ok) {
+                    q.exec(QStringLiteral("ROLLBACK"));
+                    continue;
+                }
+                ++saves;
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    });
+    BackupStore store(dir);
+    QStringList copies;
+    for (int i = 0; i < 5; ++i) {
+        while (saves < (i + 1) * 20)
+            std::this_thread::yield();
+        const QString target = QDir(store.folder()).filePath(QStringLiteral("copie-%1").arg(i));
+        const bool ok = store.copyTo(target);
+        if (!ok)
+            qWarning() << store.lastError();
+        copies << (ok ? target : QString());
+    }
+    stop = true;
+    writer.join();
+    QVERIFY(saves > 100);
+    qint64 previous = -1;
+    for (const QString &copy : copies) {
+        QVERIFY(!copy.isEmpty());
+        const qint64 employers
+            = rows(QDir(copy).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur"));
+        QCOMPARE(
+            rows(QDir(copy).filePath(QStringLiteral("contact.DB")), QStringLiteral("contact")), employers);
+        QVERIFY(BackupStore::quickCheck(QDir(copy).filePath(QStringLiteral("Employeur.DB"))).isEmpty());
+        QVERIFY(employers > previous);
+        previous = employers;
+    }
+}
+
+void TestBackupStore::restoreReplacesOnlyASoundCopy_data()
+{
+    QTest::addColumn<QString>("kind"); // how the copy to restore is made
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("archive of the program") << "archive" << true;
+    QTest::newRow("daily copy") << "daily" << true;
+    QTest::newRow("archive with a damaged table") << "damaged" << false;
+    QTest::newRow("archive without the workers") << "incomplete" << false;
+    QTest::newRow("not an archive") << "junk" << false;
+}
+
+void TestBackupStore::restoreReplacesOnlyASoundCopy()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, restored);
+    DataFixture fx;
+    QVERIFY(fx.activate().ok);
+    for (int n = 1; n <= 300; ++n)
+        QVERIFY(DataFixture::add(fx.data().expatries(), { { QStringLiteral("Num_Ordre"), n } }));
+    QVERIFY(
+        DataFixture::add(fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("GARDÉ") } }));
+    BackupStore store(fx.dbDir());
+    QTemporaryDir usb;
+    const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
+    QString source = zip;
+    if (kind == QLatin1String("archive")) {
+        QVERIFY2(store.writeArchive(zip, QDateTime(QDate(2026, 12, 9), QTime(17, 30))),
+            qPrintable(store.lastError()));
+    } else if (kind == QLatin1String("daily")) {
+        QVERIFY(store.dailyCopy(QDate(2026, 12, 9)));
+        source = QDir(store.dailyCopies().last()).filePath(QStringLiteral("Employeur.DB"));
+    } else if (kind == QLatin1String("junk")) {
+        QFile f(zip);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK pas une archive");
+    } else {
+        const QString copy = QDir(usb.path()).filePath(QStringLiteral("copie"));
+        QVERIFY(store.copyTo(copy));
+        if (kind == QLatin1String("damaged"))
+            damage(QDir(copy).filePath(QStringLiteral("Expatries.DB")));
+        else
+            QVERIFY(QFile::remove(QDir(copy).filePath(QStringLiteral("Expatries.DB"))));
+        zipFolder(copy, zip);
+    }
+
+    // The mistake: the employer deleted, and with it what the copy holds.
+    Table *employers = fx.data().employeur();
+    QVERIFY(employers->first());
+    QVERIFY(employers->remove());
+    fx.data().database()->setDirectory(QString());
+    QMap<QString, QByteArray> before;
+    for (const QString &file : BackupStore::tableFiles())
+        before.insert(file, contents(QDir(fx.dbDir()).filePath(file)));
+
+    BackupStore restore(fx.dbDir());
+    const bool staged = restore.stage(source);
+    QCOMPARE(staged, restored);
+    if (!restored) {
+        QVERIFY(!restore.lastError().isEmpty());
+        QVERIFY(!restore.replaceStore(QDateTime::currentDateTime()));
+        for (const QString &file : BackupStore::tableFiles())
+            QCOMPARE(contents(QDir(fx.dbDir()).filePath(file)), before.value(file));
+        return;
+    }
+    QCOMPARE(restore.summary().counts.value(QStringLiteral("Employeur")), 1);
+    QCOMPARE(restore.summary().counts.value(QStringLiteral("Expatries")), 300);
+    QCOMPARE(restore.summary().taken.date(), QDate(2026, 12, 9));
+    QVERIFY2(
+        restore.replaceStore(QDateTime(QDate(2026, 12, 10), QTime(8, 0))), qPrintable(restore.lastError()));
+    QCOMPARE(rows(QDir(fx.dbDir()).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur")), 1);
+    // The store as it was, set aside first as a copy of its own.
+    QCOMPARE(QFileInfo(restore.setAsidePath()).fileName(), QStringLiteral("2026-12-10-080000"));
+    QCOMPARE(rows(QDir(restore.setAsidePath()).filePath(QStringLiteral("Employeur.DB")),
+                 QStringLiteral("Employeur")),
+        0);
+    QVERIFY(fx.activate().ok);
+    QCOMPARE(fx.data().expatries()->rowCount(), 300);
+}
+
+QTEST_GUILESS_MAIN(TestBackupStore)
+#include "tst_backupstore.moc"
