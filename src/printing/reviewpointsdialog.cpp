@@ -1,0 +1,13 @@
+#include "printing/reviewpointsdialog.h"
+
+#include "ui_reviewpointsdialog.h"
+
+ReviewPointsDialog::ReviewPointsDialog(const QStringList &points, QWidget *parent)
+    : QDialog(parent)
+    , m_layout(std::make_unique<Ui::ReviewPointsDialog>())
+{
+    m_layout->setupUi(this);
+    m_layout->points->addItems(points);
+}
+
+ReviewPointsDialog::~ReviewPointsDialog() = default;
