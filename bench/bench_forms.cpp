@@ -2,10 +2,10 @@
 // through the report engine, against drawing the same elements straight onto a PDF writer
 // without the engine's layout run.
 
-#include "forms/formcatalogue.h"
-#include "forms/formfonts.h"
-#include "forms/memorydatasource.h"
-#include "forms/textmeasurer.h"
+#include "report/formcatalogue.h"
+#include "report/formfonts.h"
+#include "report/memorydatasource.h"
+#include "report/textmeasurer.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The older program's base taken in at start: 1,000 employers with their contact rows, 3,000
 // agreement posts and 100,000 workers written as Paradox tables, then imported in place.
 
-#include "paradoxwriter.h"
+#include "common/paradoxwriter.h"
 
-#include "data/activation.h"
-#include "data/datamodule.h"
-#include "data/paradoximport.h"
-#include "data/schemas.h"
+#include "import/paradoximport.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
+#include "store/schemas.h"
 
 #include <QCoreApplication>
 #include <QDate>

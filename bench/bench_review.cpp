@@ -1,14 +1,14 @@
 // The "Bilan" page over a hundred thousand workers: shown (every table read again, both lists
 // made), the horizon changed, an employer chosen in the filter.
 
-#include "benchtiming.h"
-#include "storegenerator.h"
+#include "bench/benchtiming.h"
+#include "bench/storegenerator.h"
 
 #include "app/mainwindow.h"
-#include "data/database.h"
-#include "data/duedates.h"
-#include "data/headcounts.h"
-#include "printing/interactiveui.h"
+#include "engine/database.h"
+#include "printdialogs/interactiveui.h"
+#include "review/duedates.h"
+#include "review/headcounts.h"
 #include "review/reviewpage.h"
 #include "widgets/uifonts.h"
 

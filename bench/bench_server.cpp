@@ -2,16 +2,16 @@
 // on the workers, on a PostgreSQL server given by VELMORA_BENCH_SERVER (or VELMORA_TEST_SERVER, as
 // scripts/with-postgres sets it): scripts/with-postgres build-rel/bench/bench_server
 
-#include "benchtiming.h"
-#include "storegenerator.h"
+#include "bench/benchtiming.h"
+#include "bench/storegenerator.h"
 
 #include "app/mainwindow.h"
-#include "data/activation.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/storecopy.h"
-#include "data/table.h"
-#include "printing/interactiveui.h"
+#include "backup/storecopy.h"
+#include "engine/database.h"
+#include "engine/table.h"
+#include "printdialogs/interactiveui.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
 #include "widgets/uifonts.h"
 
 #include <QApplication>

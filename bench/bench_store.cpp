@@ -1,11 +1,11 @@
 // Start-up with a large store against an empty one, a filter switch on the workers, peak memory.
 
-#include "benchtiming.h"
-#include "storegenerator.h"
+#include "bench/benchtiming.h"
+#include "bench/storegenerator.h"
 
 #include "app/mainwindow.h"
-#include "data/table.h"
-#include "printing/interactiveui.h"
+#include "engine/table.h"
+#include "printdialogs/interactiveui.h"
 #include "widgets/uifonts.h"
 
 #include <QApplication>

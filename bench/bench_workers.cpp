@@ -1,12 +1,12 @@
 // The worker page over a hundred thousand workers: the list opens, scrolls and jumps to the last row
 // without reading every row; showing the page and clicking a cell.
 
-#include "benchtiming.h"
-#include "storegenerator.h"
+#include "bench/benchtiming.h"
+#include "bench/storegenerator.h"
 
 #include "app/mainwindow.h"
-#include "data/table.h"
-#include "printing/interactiveui.h"
+#include "engine/table.h"
+#include "printdialogs/interactiveui.h"
 #include "widgets/tablegrid.h"
 #include "widgets/uifonts.h"
 #include "workers/workerpage.h"

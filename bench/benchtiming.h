@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "printing/interactiveui.h"
+#include "printdialogs/interactiveui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

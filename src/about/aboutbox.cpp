@@ -1,7 +1,7 @@
 #include "about/aboutbox.h"
 
-#include "printing/uiservice.h"
 #include "ui_aboutbox.h"
+#include "widgets/uiservice.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -3,15 +3,15 @@
 #include "agreements/agreementcases.h"
 #include "agreements/agreementform.h"
 #include "agreements/agreementrecords.h"
-#include "data/datamodule.h"
-#include "data/table.h"
-#include "printing/uiservice.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 #include "widgets/conflictprompt.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
 #include "widgets/pagebuttons.h"
 #include "widgets/projectlist.h"
 #include "widgets/tablegrid.h"
+#include "widgets/uiservice.h"
 
 #include <QHeaderView>
 

@@ -1,10 +1,10 @@
 #include "agreements/agreementprintwindow.h"
 
-#include "data/datamodule.h"
 #include "printing/agreementprint.h"
-#include "printing/uiservice.h"
+#include "store/datamodule.h"
 #include "ui_agreementprintwindow.h"
 #include "widgets/projectlist.h"
+#include "widgets/uiservice.h"
 
 AgreementPrintWindow::AgreementPrintWindow(DataModule *data, UiService &ui, QWidget *parent)
     : QDialog(parent)

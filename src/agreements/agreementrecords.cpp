@@ -1,8 +1,8 @@
 #include "agreements/agreementrecords.h"
 
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/table.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include "agreements/agreementprintwindow.h"
 #include "app/formholder.h"
 #include "app/mainwindow.h"
-#include "printing/dossierdialog.h"
+#include "printdialogs/dossierdialog.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "data/activation.h"
+#include "store/activation.h"
 
 #include <QRegularExpression>
 

@@ -4,25 +4,26 @@
 #include "app/appwindows.h"
 #include "app/headerstrip.h"
 #include "app/sharedstorecommands.h"
-#include "data/activation.h"
-#include "data/appinfo.h"
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/paradoximport.h"
-#include "data/query.h"
-#include "data/table.h"
+#include "backup/backupstore.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
-#include "printing/dossierdialog.h"
-#include "printing/dossierprinting.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/query.h"
+#include "engine/table.h"
+#include "import/paradoximport.h"
+#include "printdialogs/dossierdialog.h"
+#include "printdialogs/dossierprinting.h"
 #include "printing/employersheet.h"
-#include "printing/uiservice.h"
 #include "review/reviewpage.h"
+#include "store/activation.h"
+#include "store/appinfo.h"
+#include "store/datamodule.h"
+#include "store/storeformat.h"
 #include "ui_mainwindow.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
+#include "widgets/uiservice.h"
 #include "workers/workerpage.h"
 
 #include <QDateTime>
@@ -294,7 +295,7 @@ void MainWindow::restoreBackup()
 bool MainWindow::offerImport()
 {
     if (!m_ui.confirm(this, ParadoxImport::question())) {
-        m_ui.message(this, ParadoxImport::laterNotice(databaseDirectory()));
+        m_ui.message(this, StoreFormat::laterNotice(databaseDirectory()));
         emit quitRequested();
         return false;
     }

@@ -1,13 +1,13 @@
 #include "app/sharedstore.h"
 
 #include "app/commandline.h"
-#include "data/activation.h"
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/serverbackup.h"
-#include "data/storecopy.h"
-#include "data/storesetting.h"
+#include "backup/backupstore.h"
+#include "backup/serverbackup.h"
+#include "backup/storecopy.h"
+#include "engine/database.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
+#include "store/storesetting.h"
 
 #include <QDir>
 #include <QFileInfo>

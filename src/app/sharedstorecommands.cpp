@@ -1,13 +1,13 @@
 #include "app/sharedstorecommands.h"
 
 #include "app/sharedstoredialog.h"
-#include "data/activation.h"
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/serverbackup.h"
-#include "data/storesetting.h"
-#include "printing/uiservice.h"
+#include "backup/backupstore.h"
+#include "backup/serverbackup.h"
+#include "engine/database.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
+#include "store/storesetting.h"
+#include "widgets/uiservice.h"
 
 #include <QDateTime>
 #include <QDir>

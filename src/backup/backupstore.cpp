@@ -1,8 +1,9 @@
-#include "data/backupstore.h"
+#include "backup/backupstore.h"
 
-#include "data/filereplace.h"
-#include "data/schemas.h"
-#include "data/storelock.h"
+#include "backup/filereplace.h"
+#include "engine/fileconnection.h"
+#include "engine/storelock.h"
+#include "store/schemas.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
-#include <sqlite3.h>
 #include <zip.h>
 
 namespace {
@@ -26,81 +23,6 @@ const char *ManifestName = "manifeste.json";
 const int KeptDays = 10;
 const int KeptMonths = 12;
 const int CopyAttempts = 4;
-
-// A connection of its own, let go when it goes out of scope.
-class Connection
-{
-public:
-    explicit Connection(const QString &file = QStringLiteral(":memory:"))
-        : m_name(QStringLiteral("velmora-copy-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        // Read-write even for a check: a journal left by a save cut short is rolled back, as the
-        // program's own connection would, rather than taken for damage.
-        db.setConnectOptions(file == QLatin1String(":memory:") ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500")
-                                                               : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        m_open = db.open();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    bool isOpen() const { return m_open; }
-    QSqlQuery query() const { return QSqlQuery(QSqlDatabase::database(m_name, false)); }
-    sqlite3 *handle() const
-    {
-        const QVariant handle = QSqlDatabase::database(m_name, false).driver()->handle();
-        return qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.data())
-                                                           : nullptr;
-    }
-    // Runs one statement with its values; the engine's message when it fails.
-    QString run(const QString &statement, const QVariantList &values = {}) const
-    {
-        QSqlQuery q = query();
-        q.prepare(statement);
-        for (const QVariant &value : values)
-            q.addBindValue(value);
-        if (q.exec())
-            return {};
-        const QSqlError error = q.lastError();
-        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    }
-
-private:
-    QString m_name;
-    bool m_open = false;
-};
-
-// The engine's online backup of one attached file into a new file; `code` is the engine's result.
-QString backup(sqlite3 *source, const QString &alias, const QString &path, int *code = nullptr)
-{
-    if (!source)
-        return QStringLiteral("pilote SQLite indisponible");
-    sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(
-        QFile::encodeName(path).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_backup *copy
-        = rc == SQLITE_OK ? sqlite3_backup_init(target, "main", source, alias.toUtf8().constData()) : nullptr;
-    if (copy) {
-        rc = sqlite3_backup_step(copy, -1);
-        sqlite3_backup_finish(copy);
-    } else if (rc == SQLITE_OK) {
-        rc = sqlite3_errcode(target);
-    }
-    if (code)
-        *code = rc;
-    const QString error = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(target));
-    sqlite3_close(target);
-    return error.isEmpty() && !copy ? QStringLiteral("copie impossible") : error;
-}
 
 QString alias(int index)
 {
@@ -128,22 +50,12 @@ QDate copyDate(const QString &name)
 // The engine's integrity check and the table's layout: every column the program knows.
 QString checkTable(const QString &path, bool thorough)
 {
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("fichier absent");
-    Connection db(path);
-    if (!db.isOpen())
-        return QStringLiteral("illisible");
-    QSqlQuery q = db.query();
-    if (!q.exec(thorough ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check")))
-        return q.lastError().text();
-    QStringList problems;
-    while (q.next())
-        problems << q.value(0).toString();
-    if (problems != QStringList { QStringLiteral("ok") })
-        return problems.join(QLatin1String(" ; "));
+    const QString problem = FileConnection::check(path, thorough);
     const TableSchema *schema = schemaOf(path);
-    if (!thorough || !schema)
-        return {};
+    if (!problem.isEmpty() || !thorough || !schema)
+        return problem;
+    FileConnection db(path);
+    QSqlQuery q = db.query();
     QSet<QString> columns;
     if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(schema->name)))
         return q.lastError().databaseText();
@@ -166,8 +78,10 @@ BackupStore::~BackupStore() = default;
 
 QStringList BackupStore::tableFiles()
 {
-    return { QStringLiteral("Employeur.DB"), QStringLiteral("contact.DB"), QStringLiteral("Accord.DB"),
-        QStringLiteral("Expatries.DB") };
+    QStringList files;
+    for (const TableSchema *schema : Schemas::all())
+        files << schema->fileName();
+    return files;
 }
 
 QString BackupStore::folder() const
@@ -183,20 +97,8 @@ bool BackupStore::fail(const QString &message)
 
 QString BackupStore::existingFile(const QString &name) const
 {
-    const QDir dir(m_directory);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
-
-QString BackupStore::quickCheck(const QString &path)
-{
-    return checkTable(path, false);
+    const QString file = findFileIn(m_directory, name);
+    return file.isEmpty() ? QString() : QDir(m_directory).filePath(file);
 }
 
 bool BackupStore::copyTo(const QString &target)
@@ -229,7 +131,7 @@ bool BackupStore::copyOnce(const QString &target)
     // One read transaction over the four files: no save commits until every file is copied, so
     // the copy holds each save whole or not at all. The engine's online backup reads the files
     // through that transaction.
-    Connection reader;
+    FileConnection reader;
     const QStringList files = tableFiles();
     QList<int> present;
     for (int i = 0; i < files.size(); ++i) {
@@ -254,7 +156,7 @@ bool BackupStore::copyOnce(const QString &target)
     for (int i : present) {
         if (!error.isEmpty())
             break;
-        error = backup(reader.handle(), alias(i), QDir(target).filePath(files.at(i)));
+        error = reader.copyInto(alias(i), QDir(target).filePath(files.at(i)));
         if (!error.isEmpty())
             error = QStringLiteral("%1 : %2").arg(files.at(i), error);
     }
@@ -334,7 +236,7 @@ bool BackupStore::countRows(const QString &dir, Summary &summary)
     summary.counts.clear();
     for (const QString &file : tableFiles()) {
         const TableSchema *schema = schemaOf(file);
-        Connection db(QDir(dir).filePath(file));
+        FileConnection db(QDir(dir).filePath(file));
         QSqlQuery q = db.query();
         if (!db.isOpen() || !q.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(schema->name))
             || !q.next())
@@ -541,17 +443,17 @@ bool BackupStore::setAside(const QString &target)
         if (current.isEmpty())
             continue;
         const QString copy = QDir(target).filePath(file);
-        int code = SQLITE_OK;
+        int code = 0;
         QString error;
         {
-            Connection reader(current);
-            error = reader.isOpen() ? backup(reader.handle(), QStringLiteral("main"), copy, &code)
+            FileConnection reader(current);
+            error = reader.isOpen() ? reader.copyInto(QStringLiteral("main"), copy, &code)
                                     : QStringLiteral("illisible");
         }
         if (error.isEmpty())
             continue;
         QFile::remove(copy);
-        if ((code == SQLITE_NOTADB || code == SQLITE_CORRUPT) && QFile::copy(current, copy)) {
+        if (FileConnection::isUnreadable(code) && QFile::copy(current, copy)) {
             m_keptAsIs << file;
             continue;
         }

@@ -1,4 +1,4 @@
-#include "data/filereplace.h"
+#include "backup/filereplace.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
-#include "data/serverbackup.h"
+#include "backup/serverbackup.h"
 
-#include "data/activation.h"
-#include "data/backupstore.h"
-#include "data/datamodule.h"
-#include "data/storecopy.h"
+#include "backup/backupstore.h"
+#include "backup/storecopy.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
 
 #include <QTemporaryDir>
 

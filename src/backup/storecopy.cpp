@@ -1,11 +1,12 @@
-#include "data/storecopy.h"
+#include "backup/storecopy.h"
 
-#include "data/countedtext.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/query.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/query.h"
+#include "engine/table.h"
+#include "store/countedtext.h"
+#include "store/datamodule.h"
+#include "store/schemas.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -133,12 +134,12 @@ bool StoreCopy::run(DataModule &from, DataModule &to, bool replace)
 bool StoreCopy::openDirectory(DataModule &data, const QString &directory, QString *error)
 {
     data.database()->setDirectory(directory);
-    const std::pair<Table *, const char *> tables[]
-        = { { data.employeur(), "Employeur.DB" }, { data.contact(), "contact.DB" },
-              { data.accord(), "Accord.DB" }, { data.expatries(), "Expatries.DB" } };
-    for (const auto &[table, file] : tables) {
+    const std::pair<Table *, const TableSchema *> tables[]
+        = { { data.employeur(), &Schemas::employeur() }, { data.contact(), &Schemas::contact() },
+              { data.accord(), &Schemas::accord() }, { data.expatries(), &Schemas::expatries() } };
+    for (const auto &[table, schema] : tables) {
         table->close();
-        table->setFileName(QString::fromLatin1(file));
+        table->setFileName(schema->fileName());
         if (!table->open()) {
             *error = table->lastError();
             return false;

@@ -1,6 +1,6 @@
 #include "employer/employerform.h"
 
-#include "data/datamodule.h"
+#include "store/datamodule.h"
 #include "widgets/captionlabel.h"
 #include "widgets/fieldedit.h"
 

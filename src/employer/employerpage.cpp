@@ -1,17 +1,17 @@
 #include "employer/employerpage.h"
 
-#include "data/datamodule.h"
-#include "data/filterguard.h"
-#include "data/table.h"
 #include "employer/employerform.h"
 #include "employer/employerrecords.h"
-#include "printing/uiservice.h"
+#include "engine/filterguard.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 #include "widgets/conflictprompt.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
 #include "widgets/pagebuttons.h"
 #include "widgets/tablegrid.h"
+#include "widgets/uiservice.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "employer/employerrecords.h"
 
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 
 bool EmployerRecords::saveEntry()
 {

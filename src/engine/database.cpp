@@ -1,6 +1,6 @@
-#include "data/database.h"
+#include "engine/database.h"
 
-#include "data/storelock.h"
+#include "engine/storelock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -190,15 +190,7 @@ bool Database::openServer()
 
 QString Database::findFile(const QString &name) const
 {
-    const QDir dir(m_directory);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return name;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    return findFileIn(m_directory, name);
 }
 
 bool Database::open()

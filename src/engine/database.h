@@ -6,6 +6,9 @@
 #include <QSqlDriver>
 #include <QString>
 
+#include "engine/fielddef.h"
+
+#include <functional>
 #include <memory>
 
 class QSqlError;
@@ -75,6 +78,15 @@ public:
     // another clerk's write is not seen that way, so counts are read again.
     bool countsCanBeKept() const { return !isServer(); }
 
+    // How a column read by a query is stored, by its name: the store knows its tables' layouts, the
+    // engine does not. Text until the store says otherwise.
+    using ColumnTypes = std::function<FieldType(const QString &column)>;
+    void setColumnTypes(ColumnTypes types) { m_columnTypes = std::move(types); }
+    FieldType columnType(const QString &column) const
+    {
+        return m_columnTypes ? m_columnTypes(column) : FieldType::Text;
+    }
+
     QString lastError() const { return m_lastError; }
 
     // A French message for an engine failure, naming the file or table it concerns.
@@ -121,5 +133,6 @@ private:
     int m_transactionDepth = 0;
     quint64 m_writes = 0;
     qint64 m_backendPid = 0;
+    ColumnTypes m_columnTypes;
     std::unique_ptr<StoreLock> m_hold; // the directory store, while the connection is open
 };

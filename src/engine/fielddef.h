@@ -27,4 +27,10 @@ struct TableSchema
 
     int indexOf(const QString &field) const;
     const FieldDef *field(const QString &name) const;
+    // The table's file in a database directory: its name and ".DB" ("Employeur.DB").
+    QString fileName() const;
 };
+
+// The name of the file of `directory` whose name equals `name` without regard to letter case, or an
+// empty string when there is none.
+QString findFileIn(const QString &directory, const QString &name);

@@ -1,4 +1,4 @@
-#include "data/fieldvalue.h"
+#include "engine/fieldvalue.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fielddef.h"
+#include "engine/fielddef.h"
 
 #include <QDate>
 #include <QVariant>

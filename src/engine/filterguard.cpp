@@ -1,6 +1,6 @@
-#include "data/filterguard.h"
+#include "engine/filterguard.h"
 
-#include "data/table.h"
+#include "engine/table.h"
 
 FilterGuard::FilterGuard(Table *table, const QString &field, const QVariant &value)
     : m_table(table)

@@ -1,8 +1,7 @@
-#include "data/query.h"
+#include "engine/query.h"
 
-#include "data/database.h"
-#include "data/fieldvalue.h"
-#include "data/schemas.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -154,7 +153,7 @@ void Query::readRow()
         return;
     }
     for (int i = 0; i < m_columns.size(); ++i)
-        m_row << FieldValue::fromStorage(Schemas::typeOfColumn(m_columns.at(i)), raw.value(i));
+        m_row << FieldValue::fromStorage(m_db->columnType(m_columns.at(i)), raw.value(i));
 }
 
 int Query::count() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/rowrecord.h"
+#include "engine/rowrecord.h"
 
 #include <QObject>
 #include <QStringList>

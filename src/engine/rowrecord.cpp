@@ -1,6 +1,6 @@
-#include "data/rowrecord.h"
+#include "engine/rowrecord.h"
 
-#include "data/fieldvalue.h"
+#include "engine/fieldvalue.h"
 
 RowRecord::RowRecord(const QStringList &columns, const QVariantList &values)
     : m_columns(columns)

@@ -1,4 +1,4 @@
-#include "data/storelock.h"
+#include "engine/storelock.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,7 +1,7 @@
-#include "data/table.h"
+#include "engine/table.h"
 
-#include "data/database.h"
-#include "data/fieldvalue.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/fielddef.h"
-#include "data/tablebuffer.h"
-#include "data/tablecursor.h"
-#include "data/tablefile.h"
-#include "data/tablesql.h"
+#include "engine/fielddef.h"
+#include "engine/tablebuffer.h"
+#include "engine/tablecursor.h"
+#include "engine/tablefile.h"
+#include "engine/tablesql.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "data/tablebuffer.h"
+#include "engine/tablebuffer.h"
 
-#include "data/database.h"
-#include "data/fieldvalue.h"
-#include "data/tablesql.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/tablesql.h"
 
 #include <QSqlQuery>
 

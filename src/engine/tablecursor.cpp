@@ -1,8 +1,8 @@
-#include "data/tablecursor.h"
+#include "engine/tablecursor.h"
 
-#include "data/database.h"
-#include "data/fieldvalue.h"
-#include "data/tablesql.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/tablesql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

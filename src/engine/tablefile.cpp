@@ -1,7 +1,7 @@
-#include "data/tablefile.h"
+#include "engine/tablefile.h"
 
-#include "data/database.h"
-#include "data/tablesql.h"
+#include "engine/database.h"
+#include "engine/tablesql.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ TableFile::TableFile(Database *database, const TableSchema &schema, const QObjec
     : m_db(database)
     , m_schema(schema)
     , m_owner(owner)
-    , m_fileName(schema.name + QStringLiteral(".DB"))
+    , m_fileName(schema.fileName())
     , m_indexField(schema.key)
 { }
 

@@ -1,7 +1,7 @@
-#include "data/tablemodel.h"
+#include "engine/tablemodel.h"
 
-#include "data/fieldvalue.h"
-#include "data/table.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
 
 TableModel::TableModel(Table *table, const QList<Column> &columns, QObject *parent)
     : QAbstractTableModel(parent)

@@ -1,6 +1,6 @@
-#include "data/tablesql.h"
+#include "engine/tablesql.h"
 
-#include "data/fieldvalue.h"
+#include "engine/fieldvalue.h"
 
 QString TableSql::quoted(const QString &identifier)
 {

@@ -1,4 +1,6 @@
-#include "data/paradoxfile.h"
+#include "import/paradoxfile.h"
+
+#include "store/storeformat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -82,25 +84,6 @@ ParadoxFile::~ParadoxFile()
     close();
 }
 
-bool ParadoxFile::isParadox(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(6);
-    if (head.size() < 6)
-        return false;
-    const auto *b = reinterpret_cast<const unsigned char *>(head.constData());
-    const int recordSize = b[0] | (b[1] << 8);
-    const int headerSize = b[2] | (b[3] << 8);
-    const int fileType = b[4];
-    const int blockKilobytes = b[5];
-    // A table (indexed or not), its header a whole number of 2 KB units, blocks of 1 to 32 KB.
-    return recordSize > 0 && headerSize > 0 && headerSize % 0x800 == 0
-        && (fileType == pxfFileTypIndexDB || fileType == pxfFileTypNonIndexDB) && blockKilobytes >= 1
-        && blockKilobytes <= 32;
-}
-
 // The header's block count against the file's size, read before pxlib walks the blocks: a copy cut
 // short is refused without reading past its end.
 bool ParadoxFile::wholeFile()
@@ -138,7 +121,7 @@ bool ParadoxFile::open(const QString &path)
     close();
     m_path = path;
     const QString shown = QDir::toNativeSeparators(path);
-    if (!isParadox(path))
+    if (!StoreFormat::isParadoxTable(path))
         return fail(QStringLiteral("Le fichier « %1 » n'est pas une table Paradox lisible.").arg(shown));
     if (!wholeFile())
         return false;

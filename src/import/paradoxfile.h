@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/paradoxmemofile.h"
+#include "import/paradoxmemofile.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -33,9 +33,6 @@ public:
     ~ParadoxFile();
     ParadoxFile(const ParadoxFile &) = delete;
     ParadoxFile &operator=(const ParadoxFile &) = delete;
-
-    // Whether the file begins with a Paradox table header (the engine's own files begin otherwise).
-    static bool isParadox(const QString &path);
 
     bool open(const QString &path);
     void close();

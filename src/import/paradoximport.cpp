@@ -1,14 +1,15 @@
-#include "data/paradoximport.h"
+#include "import/paradoximport.h"
 
-#include "data/activation.h"
-#include "data/countedtext.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/paradoxfile.h"
-#include "data/paradoxmapping.h"
-#include "data/schemas.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
+#include "import/paradoxfile.h"
+#include "import/paradoxmapping.h"
+#include "store/activation.h"
+#include "store/countedtext.h"
+#include "store/datamodule.h"
+#include "store/schemas.h"
+#include "store/storeformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,21 +21,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-const char *const TableFiles[] = { "Employeur.DB", "contact.DB", "Accord.DB", "Expatries.DB" };
-
-// The name of the file of `directory` whose name equals `name` without regard to letter case.
-QString findFile(const QDir &directory, const QString &name)
-{
-    if (QFileInfo::exists(directory.filePath(name)))
-        return name;
-    const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
-}
 
 // Every file the older program keeps for one of the four tables: the table, its primary index,
 // its memos, its validity checks, its secondary indexes, its view settings and its family file.
@@ -70,47 +56,9 @@ ParadoxImport::ParadoxImport(DataModule &data)
 
 ParadoxImport::~ParadoxImport() = default;
 
-ParadoxImport::Store ParadoxImport::inspect(const QString &directory, QString *problem)
-{
-    const QDir dir(directory);
-    QString oldFile;
-    QString currentFile;
-    for (const char *name : TableFiles) {
-        const QString file = findFile(dir, QString::fromLatin1(name));
-        if (file.isEmpty())
-            continue;
-        // An empty file is an empty table of the engine.
-        if (ParadoxFile::isParadox(dir.filePath(file)))
-            oldFile = oldFile.isEmpty() ? file : oldFile;
-        else
-            currentFile = currentFile.isEmpty() ? file : currentFile;
-    }
-    if (oldFile.isEmpty())
-        return Store::Current;
-    if (currentFile.isEmpty())
-        return Store::Old;
-    if (problem)
-        *problem
-            = QStringLiteral("Le répertoire « %1 » mêle des tables de l'ancien format (« %2 ») et du format "
-                             "actuel (« %3 ») : elles ne peuvent être ni ouvertes ni importées ainsi. Rien "
-                             "n'a été modifié. Mettez de côté les fichiers de l'une des deux sortes, puis "
-                             "relancez VELMORA.")
-                  .arg(shown(directory), oldFile, currentFile);
-    return Store::Mixed;
-}
-
 QString ParadoxImport::question()
 {
     return QStringLiteral("Importer les données de l'ancien format ?");
-}
-
-QString ParadoxImport::laterNotice(const QString &databaseDirectory)
-{
-    return QStringLiteral(
-        "Les tables de l'ancien format n'ont pas été importées ; leurs fichiers sont restés "
-        "tels quels dans « %1 ». Pour les importer plus tard, relancez VELMORA et répondez "
-        "Oui, ou lancez : velmora --data-dir DOSSIER --import-paradox « %1 ».")
-        .arg(shown(databaseDirectory));
 }
 
 ParadoxImport::Outcome ParadoxImport::refuse(const QString &message)
@@ -129,8 +77,8 @@ QList<ParadoxImport::Source> ParadoxImport::sources() const
 {
     Table *const tables[] = { m_data.employeur(), m_data.contact(), m_data.accord(), m_data.expatries() };
     QList<Source> list;
-    for (int i = 0; i < 4; ++i)
-        list.append({ QString::fromLatin1(TableFiles[i]), &tables[i]->schema(), tables[i], QString() });
+    for (Table *table : tables)
+        list.append({ table->schema().fileName(), &table->schema(), table, QString() });
     return list;
 }
 
@@ -141,7 +89,7 @@ bool ParadoxImport::readable(const QString &directory, QList<Source> *found)
     const QDir dir(directory);
     *found = sources();
     for (Source &source : *found) {
-        const QString file = findFile(dir, source.fileName);
+        const QString file = findFileIn(directory, source.fileName);
         if (file.isEmpty())
             continue;
         source.path = dir.filePath(file);
@@ -340,10 +288,10 @@ ParadoxImport::Outcome ParadoxImport::importInPlace(const QString &baseDirectory
 {
     const QString dir = Activation::databaseDirectory(baseDirectory);
     QString problem;
-    const Store store = inspect(dir, &problem);
-    if (store == Store::Mixed)
+    const StoreFormat::Kind kind = StoreFormat::inspect(dir, &problem);
+    if (kind == StoreFormat::Kind::Mixed)
         return refuse(problem);
-    if (store == Store::Current)
+    if (kind == StoreFormat::Kind::Current)
         return refuse(QStringLiteral("Le répertoire « %1 » ne contient pas de tables de l'ancien format.")
                           .arg(shown(dir)));
     QList<Source> found;
@@ -389,10 +337,10 @@ ParadoxImport::Outcome ParadoxImport::importFrom(const QString &oldDirectory, co
         return refuse(
             QStringLiteral("Le dossier « %1 » est celui de la base elle-même.").arg(shown(oldDirectory)));
     QString problem;
-    const Store store = inspect(oldDirectory, &problem);
-    if (store == Store::Mixed)
+    const StoreFormat::Kind kind = StoreFormat::inspect(oldDirectory, &problem);
+    if (kind == StoreFormat::Kind::Mixed)
         return refuse(problem);
-    if (store == Store::Current)
+    if (kind == StoreFormat::Kind::Current)
         return refuse(
             QStringLiteral("Le dossier « %1 » ne contient aucune table de l'ancien format (Employeur.DB, "
                            "contact.DB, Accord.DB, Expatries.DB).")

@@ -18,17 +18,11 @@ class ParadoxImport
 {
 public:
     enum class Outcome { Done, Refused, Failed };
-    // What a database directory holds: the engine's tables (or none), the older program's, or both.
-    enum class Store { Current, Old, Mixed };
 
     explicit ParadoxImport(DataModule &data);
     ~ParadoxImport();
 
-    // Which tables `directory` holds; for a mix, `problem` says so, naming a file of each kind.
-    static Store inspect(const QString &directory, QString *problem = nullptr);
     static QString question();
-    // What the program says when the old tables are left alone: how to import them later.
-    static QString laterNotice(const QString &databaseDirectory);
 
     // The old tables of the database directory (under `baseDirectory`) set aside in
     // "Ancien format <yyyy-MM-dd hh-mm>" inside it, then the tables created and filled from them.

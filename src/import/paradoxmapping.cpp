@@ -1,6 +1,6 @@
-#include "data/paradoxmapping.h"
+#include "import/paradoxmapping.h"
 
-#include "data/fieldvalue.h"
+#include "engine/fieldvalue.h"
 
 #include <QDate>
 #include <QDateTime>

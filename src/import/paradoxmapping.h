@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/fielddef.h"
-#include "data/paradoxfile.h"
+#include "engine/fielddef.h"
+#include "import/paradoxfile.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "data/paradoxmemofile.h"
+#include "import/paradoxmemofile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "printing/documentprinter.h"
+#include "printdialogs/documentprinter.h"
 
-#include "forms/reportdocument.h"
+#include "report/reportdocument.h"
 
 #include <QPainter>
 #include <QPrinter>

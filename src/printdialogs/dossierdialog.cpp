@@ -1,4 +1,4 @@
-#include "printing/dossierdialog.h"
+#include "printdialogs/dossierdialog.h"
 
 #include "printing/dossierdocuments.h"
 #include "ui_dossierdialog.h"

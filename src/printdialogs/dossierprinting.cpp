@@ -1,9 +1,9 @@
-#include "printing/dossierprinting.h"
+#include "printdialogs/dossierprinting.h"
 
-#include "data/datamodule.h"
-#include "printing/dossierdialog.h"
+#include "printdialogs/dossierdialog.h"
 #include "printing/dossierdocuments.h"
-#include "printing/uiservice.h"
+#include "store/datamodule.h"
+#include "widgets/uiservice.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printdialogs/previewrun.h"
 #include "printing/dossierhost.h"
-#include "printing/previewrun.h"
 #include "printing/workerdossier.h"
 
 #include <QObject>

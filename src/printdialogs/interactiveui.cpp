@@ -1,10 +1,10 @@
-#include "printing/interactiveui.h"
+#include "printdialogs/interactiveui.h"
 
-#include "data/appinfo.h"
-#include "printing/documentprinter.h"
-#include "printing/pdfsaving.h"
-#include "printing/previewwindow.h"
-#include "printing/reviewpointsdialog.h"
+#include "printdialogs/documentprinter.h"
+#include "printdialogs/pdfsaving.h"
+#include "printdialogs/previewwindow.h"
+#include "printdialogs/reviewpointsdialog.h"
+#include "store/appinfo.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/uiservice.h"
+#include "widgets/uiservice.h"
 
 // The user-interface service of a real session: Qt message boxes captioned "VELMORA", modal
 // dialogs, the print preview window and the system's printer and browser.

@@ -1,9 +1,9 @@
-#include "printing/pdfsaving.h"
+#include "printdialogs/pdfsaving.h"
 
-#include "forms/reportdocument.h"
+#include "printdialogs/previewrun.h"
 #include "printing/pdfoutput.h"
-#include "printing/previewrun.h"
-#include "printing/uiservice.h"
+#include "report/reportdocument.h"
+#include "widgets/uiservice.h"
 
 namespace PdfSaving {
 

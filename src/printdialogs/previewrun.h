@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/reportdocument.h"
+#include "report/reportdocument.h"
 
 #include <QString>
 

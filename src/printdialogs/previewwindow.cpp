@@ -1,8 +1,8 @@
-#include "printing/previewwindow.h"
+#include "printdialogs/previewwindow.h"
 
-#include "forms/reportdocument.h"
-#include "printing/pdfsaving.h"
-#include "printing/uiservice.h"
+#include "printdialogs/pdfsaving.h"
+#include "report/reportdocument.h"
+#include "widgets/uiservice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

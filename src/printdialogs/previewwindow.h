@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/previewrun.h"
+#include "printdialogs/previewrun.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "printing/reviewpointsdialog.h"
+#include "printdialogs/reviewpointsdialog.h"
 
 #include "ui_reviewpointsdialog.h"
 

@@ -1,8 +1,8 @@
 #include "printing/agreementexport.h"
 
-#include "data/datamodule.h"
 #include "printing/agreementprint.h"
 #include "printing/batchexport.h"
+#include "store/datamodule.h"
 
 #include <QTextStream>
 

@@ -1,9 +1,9 @@
 #include "printing/agreementprint.h"
 
-#include "data/query.h"
-#include "forms/formcatalogue.h"
-#include "forms/memorydatasource.h"
+#include "engine/query.h"
 #include "printing/pdfoutput.h"
+#include "report/formcatalogue.h"
+#include "report/memorydatasource.h"
 
 namespace AgreementPrint {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/rowrecord.h"
-#include "forms/reportdocument.h"
+#include "engine/rowrecord.h"
+#include "report/reportdocument.h"
 
 #include <QList>
 #include <QString>

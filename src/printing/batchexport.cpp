@@ -1,8 +1,8 @@
 #include "printing/batchexport.h"
 
-#include "data/activation.h"
-#include "forms/reportdocument.h"
 #include "printing/pdfoutput.h"
+#include "report/reportdocument.h"
+#include "store/activation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "printing/dossierexport.h"
 
-#include "data/datamodule.h"
-#include "data/table.h"
+#include "engine/table.h"
 #include "printing/batchexport.h"
 #include "printing/dossierdocuments.h"
+#include "store/datamodule.h"
 
 #include <QTextStream>
 

@@ -1,14 +1,14 @@
 #include "printing/dossierreview.h"
 
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/headcounts.h"
-#include "data/rowrecord.h"
-#include "forms/fitcheck.h"
-#include "forms/formcatalogue.h"
-#include "forms/memorydatasource.h"
-#include "forms/textmeasurer.h"
+#include "engine/fieldvalue.h"
+#include "engine/rowrecord.h"
 #include "printing/dossierdocuments.h"
+#include "report/fitcheck.h"
+#include "report/formcatalogue.h"
+#include "report/memorydatasource.h"
+#include "report/textmeasurer.h"
+#include "review/headcounts.h"
+#include "store/datamodule.h"
 
 #include <QHash>
 

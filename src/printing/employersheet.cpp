@@ -1,11 +1,11 @@
 #include "printing/employersheet.h"
 
-#include "data/datamodule.h"
-#include "data/query.h"
-#include "data/table.h"
-#include "forms/formcatalogue.h"
-#include "forms/memorydatasource.h"
+#include "engine/query.h"
+#include "engine/table.h"
 #include "printing/pdfoutput.h"
+#include "report/formcatalogue.h"
+#include "report/memorydatasource.h"
+#include "store/datamodule.h"
 
 bool EmployerSheet::prepare(const QString &name)
 {

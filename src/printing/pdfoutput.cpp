@@ -1,6 +1,6 @@
 #include "printing/pdfoutput.h"
 
-#include "data/appinfo.h"
+#include "store/appinfo.h"
 
 #include <QDir>
 #include <QFileInfo>

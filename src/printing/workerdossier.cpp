@@ -1,15 +1,15 @@
 #include "printing/workerdossier.h"
 
-#include "data/datamodule.h"
-#include "data/query.h"
-#include "data/table.h"
-#include "forms/formcatalogue.h"
-#include "forms/memorydatasource.h"
+#include "engine/query.h"
+#include "engine/table.h"
 #include "printing/dossierchecks.h"
 #include "printing/dossierdocuments.h"
 #include "printing/dossierhost.h"
 #include "printing/dossierreview.h"
 #include "printing/pdfoutput.h"
+#include "report/formcatalogue.h"
+#include "report/memorydatasource.h"
+#include "store/datamodule.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/rowrecord.h"
-#include "forms/formcatalogue.h"
-#include "forms/reportdocument.h"
+#include "engine/rowrecord.h"
+#include "report/formcatalogue.h"
+#include "report/reportdocument.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "elementfont.h"
+#include "report/elementfont.h"
 
-#include "formfonts.h"
+#include "report/formfonts.h"
 
 #include <QStringList>
 

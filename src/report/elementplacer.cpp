@@ -1,7 +1,7 @@
-#include "elementplacer.h"
+#include "report/elementplacer.h"
 
-#include "lineroom.h"
-#include "textmeasurer.h"
+#include "report/lineroom.h"
+#include "report/textmeasurer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pageitem.h"
-#include "reportelement.h"
+#include "report/pageitem.h"
+#include "report/reportelement.h"
 
 #include <QList>
 #include <QRectF>

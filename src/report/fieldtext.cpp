@@ -1,4 +1,4 @@
-#include "fieldtext.h"
+#include "report/fieldtext.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,11 +1,11 @@
-#include "fitcheck.h"
+#include "report/fitcheck.h"
 
-#include "elementplacer.h"
-#include "fieldtext.h"
-#include "lineroom.h"
-#include "reportdatasource.h"
-#include "reportrenderer.h"
-#include "textmeasurer.h"
+#include "report/elementplacer.h"
+#include "report/fieldtext.h"
+#include "report/lineroom.h"
+#include "report/reportdatasource.h"
+#include "report/reportrenderer.h"
+#include "report/textmeasurer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "formcatalogue.h"
+#include "report/formcatalogue.h"
 
-#include "layoutreader.h"
-#include "reportrenderer.h"
+#include "report/layoutreader.h"
+#include "report/reportrenderer.h"
 
 namespace {
 

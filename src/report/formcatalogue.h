@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reportdocument.h"
-#include "reportlayout.h"
-#include "textmeasurer.h"
+#include "report/reportdocument.h"
+#include "report/reportlayout.h"
+#include "report/textmeasurer.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "formfonts.h"
+#include "report/formfonts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "layoutbuilder.h"
+#include "report/layoutbuilder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layoutrow.h"
-#include "reportelement.h"
+#include "report/layoutrow.h"
+#include "report/reportelement.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "layoutreader.h"
+#include "report/layoutreader.h"
 
-#include "layoutbuilder.h"
+#include "report/layoutbuilder.h"
 
 #include <QFile>
 #include <QStringDecoder>

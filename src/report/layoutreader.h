@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layoutrow.h"
-#include "reportlayout.h"
+#include "report/layoutrow.h"
+#include "report/reportlayout.h"
 
 #include <QHash>
 #include <QList>

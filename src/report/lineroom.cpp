@@ -1,6 +1,6 @@
-#include "lineroom.h"
+#include "report/lineroom.h"
 
-#include "elementplacer.h"
+#include "report/elementplacer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "memorydatasource.h"
+#include "report/memorydatasource.h"
 
 MemoryDataSource::MemoryDataSource(const QList<QVariantMap> &rows)
 {

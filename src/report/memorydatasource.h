@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportdatasource.h"
+#include "report/reportdatasource.h"
 
 #include <QList>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "pagepainter.h"
+#include "report/pagepainter.h"
 
-#include "textmeasurer.h"
+#include "report/textmeasurer.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportelement.h"
+#include "report/reportelement.h"
 
 #include <QList>
 

@@ -1,3 +1,3 @@
-#include "reportdatasource.h"
+#include "report/reportdatasource.h"
 
 ReportDataSource::~ReportDataSource() = default;

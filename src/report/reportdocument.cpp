@@ -1,7 +1,7 @@
-#include "reportdocument.h"
+#include "report/reportdocument.h"
 
-#include "formfonts.h"
-#include "pagepainter.h"
+#include "report/formfonts.h"
+#include "report/pagepainter.h"
 
 #include <QPageLayout>
 #include <QPageSize>

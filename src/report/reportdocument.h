@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageitem.h"
+#include "report/pageitem.h"
 
 #include <QImage>
 #include <QList>

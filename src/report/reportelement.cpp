@@ -1,4 +1,4 @@
-#include "reportelement.h"
+#include "report/reportelement.h"
 
 bool ReportElement::isShape() const
 {

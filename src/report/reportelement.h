@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elementfont.h"
+#include "report/elementfont.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "reportrenderer.h"
+#include "report/reportrenderer.h"
 
-#include "fieldtext.h"
-#include "lineroom.h"
-#include "reportdatasource.h"
+#include "report/fieldtext.h"
+#include "report/lineroom.h"
+#include "report/reportdatasource.h"
 
 #include <algorithm>
 

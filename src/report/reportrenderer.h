@@ -1,9 +1,9 @@
 #pragma once
 
-#include "elementplacer.h"
-#include "reportdocument.h"
-#include "reportlayout.h"
-#include "textmeasurer.h"
+#include "report/elementplacer.h"
+#include "report/reportdocument.h"
+#include "report/reportlayout.h"
+#include "report/textmeasurer.h"
 
 #include <QHash>
 #include <QString>

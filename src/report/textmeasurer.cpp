@@ -1,6 +1,6 @@
-#include "textmeasurer.h"
+#include "report/textmeasurer.h"
 
-#include "formfonts.h"
+#include "report/formfonts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "data/csvtext.h"
+#include "review/csvtext.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "data/duedates.h"
+#include "review/duedates.h"
 
-#include "data/database.h"
-#include "data/fieldvalue.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
-#include "data/headcounts.h"
+#include "review/headcounts.h"
 
-#include "data/database.h"
-#include "data/query.h"
+#include "engine/database.h"
+#include "engine/query.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
-#include "printing/reviewlists.h"
+#include "review/reviewlists.h"
 
-#include "data/csvtext.h"
-#include "data/fieldvalue.h"
-#include "forms/layoutreader.h"
-#include "forms/memorydatasource.h"
-#include "forms/reportrenderer.h"
+#include "engine/fieldvalue.h"
 #include "printing/pdfoutput.h"
+#include "report/layoutreader.h"
+#include "report/memorydatasource.h"
+#include "report/reportrenderer.h"
+#include "review/csvtext.h"
 
 namespace ReviewLists {
 

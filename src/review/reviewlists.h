@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/duedates.h"
-#include "data/headcounts.h"
-#include "forms/reportdocument.h"
+#include "report/reportdocument.h"
+#include "review/duedates.h"
+#include "review/headcounts.h"
 
 #include <QByteArray>
 #include <QList>

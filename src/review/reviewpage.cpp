@@ -1,16 +1,16 @@
 #include "review/reviewpage.h"
 
-#include "data/countedtext.h"
-#include "data/csvtext.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/query.h"
-#include "printing/pdfsaving.h"
-#include "printing/reviewlists.h"
-#include "printing/uiservice.h"
+#include "engine/database.h"
+#include "engine/fieldvalue.h"
+#include "engine/query.h"
+#include "printdialogs/pdfsaving.h"
+#include "review/csvtext.h"
+#include "review/reviewlists.h"
 #include "review/reviewmodel.h"
+#include "store/countedtext.h"
+#include "store/datamodule.h"
 #include "ui_reviewpage.h"
+#include "widgets/uiservice.h"
 
 #include <QDir>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/duedates.h"
-#include "data/headcounts.h"
+#include "review/duedates.h"
+#include "review/headcounts.h"
 
 #include <QDate>
 #include <QWidget>

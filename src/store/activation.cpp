@@ -1,11 +1,12 @@
-#include "data/activation.h"
+#include "store/activation.h"
 
-#include "data/appinfo.h"
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/paradoximport.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/fileconnection.h"
+#include "engine/table.h"
+#include "store/appinfo.h"
+#include "store/datamodule.h"
+#include "store/schemas.h"
+#include "store/storeformat.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -103,13 +104,13 @@ Activation::Result Activation::run(DataModule &data, const QString &baseDirector
     }
     // The older program's tables are left untouched until the user says whether to import them.
     QString mix;
-    switch (ParadoxImport::inspect(dir, &mix)) {
-    case ParadoxImport::Store::Old:
+    switch (StoreFormat::inspect(dir, &mix)) {
+    case StoreFormat::Kind::Old:
         result.oldFormat = true;
-        return failed(ParadoxImport::laterNotice(dir));
-    case ParadoxImport::Store::Mixed:
+        return failed(StoreFormat::laterNotice(dir));
+    case StoreFormat::Kind::Mixed:
         return failed(mix);
-    case ParadoxImport::Store::Current:
+    case StoreFormat::Kind::Current:
         break;
     }
     db.setDirectory(dir);
@@ -119,18 +120,14 @@ Activation::Result Activation::run(DataModule &data, const QString &baseDirector
     if (checkFiles && !Activation::checkFiles(db, result))
         return result;
 
-    struct Step
-    {
-        Table *table;
-        const char *file;
-    };
     // contact, the agreements, the workers, the employers: each created when its file is missing
     // (names compared without regard to case), then opened.
-    const Step steps[] = { { data.contact(), "contact.DB" }, { data.accord(), "Accord.DB" },
-        { data.expatries(), "Expatries.DB" }, { data.employeur(), "Employeur.DB" } };
-    for (const Step &step : steps) {
-        Table &table = *step.table;
-        const QString file = QString::fromLatin1(step.file);
+    const std::pair<Table *, const TableSchema *> steps[]
+        = { { data.contact(), &Schemas::contact() }, { data.accord(), &Schemas::accord() },
+              { data.expatries(), &Schemas::expatries() }, { data.employeur(), &Schemas::employeur() } };
+    for (const auto &[step, schema] : steps) {
+        Table &table = *step;
+        const QString file = schema->fileName();
         if (!createIfMissing(table, file))
             return failed(table.lastError());
         if (&table == data.accord()) {
@@ -176,12 +173,12 @@ Activation::Result Activation::runOnServer(DataModule &data, const QString &uri)
 bool Activation::checkFiles(const Database &db, Result &result)
 {
     // The agreement table keeps its own guard: a file that cannot be opened is kept and rebuilt.
-    for (const char *name : { "contact.DB", "Expatries.DB", "Employeur.DB" }) {
-        const QString file = db.findFile(QString::fromLatin1(name));
+    for (const TableSchema *schema : { &Schemas::contact(), &Schemas::expatries(), &Schemas::employeur() }) {
+        const QString file = db.findFile(schema->fileName());
         if (file.isEmpty())
             continue;
         const QString path = QDir(db.directory()).filePath(file);
-        const QString problem = BackupStore::quickCheck(path);
+        const QString problem = FileConnection::check(path, false);
         // Another copy of the program holding its lock is no damage.
         if (problem.isEmpty() || problem.contains(QLatin1String("locked")))
             continue;
@@ -198,7 +195,7 @@ bool Activation::recoverAgreements(DataModule &data, Result &result)
 {
     Table &accord = *data.accord();
     accord.close();
-    accord.setFileName(QStringLiteral("Accord.DB"));
+    accord.setFileName(Schemas::accord().fileName());
     Database &db = *data.database();
     const QDir dir(db.directory());
 

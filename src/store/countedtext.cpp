@@ -1,4 +1,4 @@
-#include "data/countedtext.h"
+#include "store/countedtext.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
-#include "data/datamodule.h"
+#include "store/datamodule.h"
 
-#include "data/database.h"
-#include "data/schemas.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/table.h"
+#include "store/schemas.h"
 
 DataModule::DataModule(QObject *parent)
     : QObject(parent)
@@ -13,6 +13,7 @@ DataModule::DataModule(QObject *parent)
     , m_expatries(new Table(m_db, Schemas::expatries(), this))
 {
     // NOUVEAU proposes the next number; two copies proposing the same one both save.
+    m_db->setColumnTypes(&Schemas::typeOfColumn);
     m_expatries->setRenumberOnInsert(true);
     m_accord->setRenumberOnInsert(true);
     connect(m_db, &Database::changedElsewhere, this, &DataModule::followChange);

@@ -1,22 +1,7 @@
-#include "data/schemas.h"
+#include "store/schemas.h"
 
 #include <QHash>
 #include <QRegularExpression>
-
-int TableSchema::indexOf(const QString &name) const
-{
-    for (int i = 0; i < fields.size(); ++i) {
-        if (fields.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-const FieldDef *TableSchema::field(const QString &name) const
-{
-    const int i = indexOf(name);
-    return i < 0 ? nullptr : &fields.at(i);
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/fielddef.h"
+#include "engine/fielddef.h"
 
 // The layouts of the four tables of the database directory.
 namespace Schemas {

@@ -1,6 +1,6 @@
-#include "data/storesetting.h"
+#include "store/storesetting.h"
 
-#include "data/database.h"
+#include "engine/database.h"
 
 #include <QSettings>
 

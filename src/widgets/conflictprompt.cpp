@@ -1,6 +1,6 @@
 #include "widgets/conflictprompt.h"
 
-#include "printing/uiservice.h"
+#include "widgets/uiservice.h"
 
 namespace ConflictPrompt {
 

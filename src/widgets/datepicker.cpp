@@ -1,6 +1,6 @@
 #include "widgets/datepicker.h"
 
-#include "data/fieldvalue.h"
+#include "engine/fieldvalue.h"
 #include "widgets/fieldedit.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "widgets/fieldedit.h"
 
-#include "data/table.h"
+#include "engine/table.h"
 
 FieldEdit::FieldEdit(Table *table, const QString &field, TypingRules::Rules rules, QWidget *parent)
     : QLineEdit(parent)

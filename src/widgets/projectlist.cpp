@@ -1,7 +1,7 @@
 #include "widgets/projectlist.h"
 
-#include "data/fieldvalue.h"
-#include "data/table.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
 
 #include <QWheelEvent>
 

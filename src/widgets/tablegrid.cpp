@@ -1,6 +1,6 @@
 #include "widgets/tablegrid.h"
 
-#include "data/table.h"
+#include "engine/table.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tablemodel.h"
+#include "engine/tablemodel.h"
 
 #include <QTableView>
 

@@ -1,6 +1,6 @@
 #include "widgets/uifonts.h"
 
-#include "forms/formfonts.h"
+#include "report/formfonts.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,3 +1,3 @@
-#include "printing/uiservice.h"
+#include "widgets/uiservice.h"
 
 UiService::~UiService() = default;

@@ -1,8 +1,8 @@
 #include "workers/workerform.h"
 
-#include "data/datamodule.h"
-#include "data/fieldvalue.h"
-#include "data/table.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 #include "widgets/captionlabel.h"
 #include "widgets/datepicker.h"
 #include "widgets/fieldedit.h"

@@ -1,8 +1,7 @@
 #include "workers/workerpage.h"
 
-#include "data/datamodule.h"
-#include "data/table.h"
-#include "printing/uiservice.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 #include "widgets/conflictprompt.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
@@ -10,6 +9,7 @@
 #include "widgets/pagebuttons.h"
 #include "widgets/projectlist.h"
 #include "widgets/tablegrid.h"
+#include "widgets/uiservice.h"
 #include "workers/workerform.h"
 #include "workers/workerrecords.h"
 

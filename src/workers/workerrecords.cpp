@@ -1,8 +1,8 @@
 #include "workers/workerrecords.h"
 
-#include "data/datamodule.h"
-#include "data/filterguard.h"
-#include "data/table.h"
+#include "engine/filterguard.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 
 int WorkerRecords::nextOrderNumber() const
 {

@@ -1,4 +1,4 @@
-#include "scriptedui.h"
+#include "common/scriptedui.h"
 
 #include "about/aboutbox.h"
 

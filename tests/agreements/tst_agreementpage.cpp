@@ -1,12 +1,12 @@
-#include "datafixture.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/scriptedui.h"
 
 #include "agreements/agreementcases.h"
 #include "agreements/agreementchecklist.h"
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
-#include "data/fieldvalue.h"
-#include "data/table.h"
+#include "engine/fieldvalue.h"
+#include "engine/table.h"
 #include "widgets/fieldedit.h"
 #include "widgets/projectlist.h"
 

@@ -1,8 +1,8 @@
-#include "datafixture.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/scriptedui.h"
 
 #include "agreements/agreementprintwindow.h"
-#include "data/table.h"
+#include "engine/table.h"
 #include "printing/agreementexport.h"
 #include "widgets/projectlist.h"
 

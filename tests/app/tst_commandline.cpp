@@ -1,11 +1,11 @@
-#include "datafixture.h"
-#include "paradoxwriter.h"
+#include "common/datafixture.h"
+#include "common/paradoxwriter.h"
 
-#include "data/activation.h"
-#include "data/backupstore.h"
-#include "data/datamodule.h"
-#include "data/table.h"
+#include "backup/backupstore.h"
+#include "engine/table.h"
 #include "printing/dossierdocuments.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
 
 #include <QDate>
 #include <QDir>

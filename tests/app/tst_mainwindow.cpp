@@ -1,6 +1,6 @@
-#include "datafixture.h"
-#include "reviewstore.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/reviewstore.h"
+#include "common/scriptedui.h"
 
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
@@ -9,17 +9,18 @@
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/filereplace.h"
-#include "data/storesetting.h"
-#include "data/table.h"
+#include "backup/backupstore.h"
+#include "backup/filereplace.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
-#include "printing/dossierdialog.h"
-#include "printing/interactiveui.h"
+#include "engine/database.h"
+#include "engine/fileconnection.h"
+#include "engine/table.h"
+#include "printdialogs/dossierdialog.h"
+#include "printdialogs/interactiveui.h"
 #include "review/reviewpage.h"
+#include "store/datamodule.h"
+#include "store/storesetting.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
 #include "widgets/projectlist.h"
@@ -520,7 +521,7 @@ void TestMainWindow::damagedTableAtStartOffersLatestCopy()
     }
     QVERIFY(ui.errors.isEmpty());
     QCOMPARE(w.data()->expatries()->rowCount(), 300);
-    QVERIFY(BackupStore::quickCheck(workers).isEmpty());
+    QVERIFY(FileConnection::check(workers, false).isEmpty());
 }
 
 void TestMainWindow::popupMenuActsOnItsLine_data()

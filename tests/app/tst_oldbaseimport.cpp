@@ -1,12 +1,13 @@
-#include "paradoxwriter.h"
-#include "scriptedui.h"
+#include "common/paradoxwriter.h"
+#include "common/scriptedui.h"
 
 #include "app/mainwindow.h"
-#include "data/activation.h"
-#include "data/backupstore.h"
-#include "data/datamodule.h"
-#include "data/paradoximport.h"
-#include "data/table.h"
+#include "backup/backupstore.h"
+#include "engine/table.h"
+#include "import/paradoximport.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
+#include "store/storeformat.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,7 +68,7 @@ void TestOldBaseImport::questionAtStart()
     QCOMPARE(ui.confirmations, QStringList { "Importer les données de l'ancien format ?" });
     QCOMPARE(ui.errors, QStringList());
     if (!yes) {
-        QCOMPARE(ui.messages, QStringList { ParadoxImport::laterNotice(dir) });
+        QCOMPARE(ui.messages, QStringList { StoreFormat::laterNotice(dir) });
         QCOMPARE(quit.count(), 1);
         QCOMPARE(snapshot(dir), before);
         return;

@@ -1,9 +1,10 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/backupstore.h"
-#include "data/database.h"
-#include "data/storelock.h"
-#include "data/table.h"
+#include "backup/backupstore.h"
+#include "engine/database.h"
+#include "engine/fileconnection.h"
+#include "engine/storelock.h"
+#include "engine/table.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,7 +202,7 @@ void TestBackupStore::copyWhileAnotherConnectionWritesHoldsWholeSaves()
             = rows(QDir(copy).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur"));
         QCOMPARE(
             rows(QDir(copy).filePath(QStringLiteral("contact.DB")), QStringLiteral("contact")), employers);
-        QVERIFY(BackupStore::quickCheck(QDir(copy).filePath(QStringLiteral("Employeur.DB"))).isEmpty());
+        QVERIFY(FileConnection::check(QDir(copy).filePath(QStringLiteral("Employeur.DB")), false).isEmpty());
         QVERIFY(employers > previous);
         previous = employers;
     }
@@ -242,7 +243,7 @@ void TestBackupStore::interruptedSaveIsNoDamage()
     QTemporaryDir cut;
     const QString copy = QDir(cut.path()).filePath(QStringLiteral("Expatries.DB"));
     cutSave(path, copy);
-    QVERIFY2(BackupStore::quickCheck(copy).isEmpty(), qPrintable(BackupStore::quickCheck(copy)));
+    QVERIFY2(FileConnection::check(copy, false).isEmpty(), qPrintable(FileConnection::check(copy, false)));
     QCOMPARE(rows(copy, QStringLiteral("Expatries")), 50);
 }
 

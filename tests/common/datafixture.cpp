@@ -1,8 +1,8 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/table.h"
+#include "engine/table.h"
 
-#include "data/database.h"
+#include "engine/database.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/activation.h"
-#include "data/datamodule.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
 
 #include <QTemporaryDir>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "paradoxwriter.h"
+#include "common/paradoxwriter.h"
 
-#include "data/schemas.h"
+#include "store/schemas.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pdfwords.h"
+#include "common/pdfwords.h"
 
 #include <QProcess>
 #include <QRegularExpression>

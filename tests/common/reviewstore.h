@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/datamodule.h"
-#include "data/table.h"
-#include "datafixture.h"
+#include "common/datafixture.h"
+#include "engine/table.h"
+#include "store/datamodule.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/reportdocument.h"
-#include "printing/previewrun.h"
-#include "printing/uiservice.h"
+#include "printdialogs/previewrun.h"
+#include "report/reportdocument.h"
+#include "widgets/uiservice.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/database.h"
-#include "data/table.h"
 #include "employer/employerrecords.h"
+#include "engine/database.h"
+#include "engine/table.h"
 
 #include <QDir>
 #include <QSqlDatabase>

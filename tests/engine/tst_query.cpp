@@ -1,7 +1,7 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/query.h"
-#include "data/table.h"
+#include "engine/query.h"
+#include "engine/table.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/database.h"
-#include "data/filterguard.h"
-#include "data/query.h"
-#include "data/schemas.h"
-#include "data/table.h"
-#include "data/tablemodel.h"
+#include "engine/database.h"
+#include "engine/filterguard.h"
+#include "engine/query.h"
+#include "engine/table.h"
+#include "engine/tablemodel.h"
+#include "store/schemas.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "datafixture.h"
-#include "paradoxwriter.h"
+#include "common/datafixture.h"
+#include "common/paradoxwriter.h"
 
-#include "data/activation.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/paradoxfile.h"
-#include "data/paradoximport.h"
-#include "data/schemas.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/table.h"
+#include "import/paradoxfile.h"
+#include "import/paradoximport.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
+#include "store/schemas.h"
 
 #include <QDir>
 #include <QFile>

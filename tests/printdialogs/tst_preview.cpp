@@ -1,9 +1,9 @@
-#include "scriptedui.h"
+#include "common/scriptedui.h"
 
-#include "forms/formcatalogue.h"
-#include "forms/memorydatasource.h"
-#include "printing/documentprinter.h"
-#include "printing/previewwindow.h"
+#include "printdialogs/documentprinter.h"
+#include "printdialogs/previewwindow.h"
+#include "report/formcatalogue.h"
+#include "report/memorydatasource.h"
 
 #include <QDir>
 #include <QFile>

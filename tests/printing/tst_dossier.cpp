@@ -1,15 +1,15 @@
-#include "datafixture.h"
-#include "pdfwords.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/pdfwords.h"
+#include "common/scriptedui.h"
 
-#include "data/query.h"
-#include "data/table.h"
+#include "engine/query.h"
+#include "engine/table.h"
+#include "printdialogs/dossierdialog.h"
+#include "printdialogs/dossierprinting.h"
+#include "printdialogs/previewwindow.h"
 #include "printing/dossierchecks.h"
-#include "printing/dossierdialog.h"
 #include "printing/dossierdocuments.h"
 #include "printing/dossierexport.h"
-#include "printing/dossierprinting.h"
-#include "printing/previewwindow.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,12 +1,12 @@
-#include "datafixture.h"
-#include "reviewstore.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/reviewstore.h"
+#include "common/scriptedui.h"
 
-#include "data/table.h"
-#include "printing/dossierdialog.h"
+#include "engine/table.h"
+#include "printdialogs/dossierdialog.h"
+#include "printdialogs/dossierprinting.h"
+#include "printdialogs/reviewpointsdialog.h"
 #include "printing/dossierexport.h"
-#include "printing/dossierprinting.h"
-#include "printing/reviewpointsdialog.h"
 
 #include <QDir>
 #include <QPushButton>

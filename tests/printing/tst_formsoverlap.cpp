@@ -3,15 +3,15 @@
 // with every text column filled to its declared length (accents, an apostrophe, names in Arabic
 // script, 34 posts), and read back with pdftotext.
 
-#include "datafixture.h"
-#include "pdfwords.h"
+#include "common/datafixture.h"
+#include "common/pdfwords.h"
 
-#include "data/schemas.h"
-#include "data/table.h"
+#include "engine/table.h"
 #include "printing/agreementexport.h"
 #include "printing/dossierdocuments.h"
 #include "printing/dossierexport.h"
 #include "printing/sheetexport.h"
+#include "store/schemas.h"
 
 #include <QDate>
 #include <QDir>

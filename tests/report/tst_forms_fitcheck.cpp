@@ -1,9 +1,9 @@
 // The values that would not fit their place on a form: squeezed too far before their neighbour,
 // or cut in a fixed box that does not grow.
 
-#include "forms/fitcheck.h"
-#include "forms/memorydatasource.h"
-#include "forms/textmeasurer.h"
+#include "report/fitcheck.h"
+#include "report/memorydatasource.h"
+#include "report/textmeasurer.h"
 
 #include <QTest>
 

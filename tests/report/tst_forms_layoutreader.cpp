@@ -1,7 +1,7 @@
 // The reader of the layout files: what a form file and a shared block make, and every malformed
 // line refused with its file, line and column, the rest of the file still read.
 
-#include "forms/layoutreader.h"
+#include "report/layoutreader.h"
 
 #include <QDir>
 #include <QFile>

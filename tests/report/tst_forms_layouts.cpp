@@ -2,9 +2,9 @@
 // forms that place them, fields printed several times, records walked, and texts that stay
 // inside their lines and are not painted over.
 
-#include "forms/formcatalogue.h"
-#include "forms/formfonts.h"
-#include "forms/memorydatasource.h"
+#include "report/formcatalogue.h"
+#include "report/formfonts.h"
+#include "report/memorydatasource.h"
 
 #include <QDate>
 #include <QImage>

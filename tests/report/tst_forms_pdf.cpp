@@ -1,12 +1,12 @@
 // Every form written to a PDF file and read back with pdftotext: every French caption and every
 // field starts where the paper form puts it.
 
-#include "forms/formcatalogue.h"
-#include "forms/formfonts.h"
-#include "forms/memorydatasource.h"
-#include "forms/reportrenderer.h"
-#include "forms/textmeasurer.h"
-#include "pdfwords.h"
+#include "common/pdfwords.h"
+#include "report/formcatalogue.h"
+#include "report/formfonts.h"
+#include "report/memorydatasource.h"
+#include "report/reportrenderer.h"
+#include "report/textmeasurer.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The report engine on a recording device: where each kind of element lands, how texts size,
 // wrap and grow, how bands break across pages, and in which order things are drawn.
 
-#include "paintrecorder_fixture.h"
+#include "common/paintrecorder_fixture.h"
 
-#include "forms/elementfont.h"
-#include "forms/formfonts.h"
-#include "forms/layoutbuilder.h"
-#include "forms/memorydatasource.h"
-#include "forms/reportdocument.h"
-#include "forms/reportrenderer.h"
-#include "forms/textmeasurer.h"
+#include "report/elementfont.h"
+#include "report/formfonts.h"
+#include "report/layoutbuilder.h"
+#include "report/memorydatasource.h"
+#include "report/reportdocument.h"
+#include "report/reportrenderer.h"
+#include "report/textmeasurer.h"
 
 #include <QDate>
 #include <QFontMetricsF>

@@ -1,10 +1,10 @@
-#include "data/countedtext.h"
-#include "data/csvtext.h"
-#include "data/database.h"
-#include "data/duedates.h"
-#include "data/headcounts.h"
-#include "datafixture.h"
-#include "reviewstore.h"
+#include "common/datafixture.h"
+#include "common/reviewstore.h"
+#include "engine/database.h"
+#include "review/csvtext.h"
+#include "review/duedates.h"
+#include "review/headcounts.h"
+#include "store/countedtext.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "datafixture.h"
-#include "reviewstore.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/reviewstore.h"
+#include "common/scriptedui.h"
 
 #include "review/reviewpage.h"
 

@@ -1,9 +1,9 @@
-#include "datafixture.h"
+#include "common/datafixture.h"
 
-#include "data/activation.h"
-#include "data/database.h"
-#include "data/datamodule.h"
-#include "data/table.h"
+#include "engine/database.h"
+#include "engine/table.h"
+#include "store/activation.h"
+#include "store/datamodule.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "datafixture.h"
-#include "formdriver.h"
-#include "scriptedui.h"
+#include "common/datafixture.h"
+#include "common/formdriver.h"
+#include "common/scriptedui.h"
 
-#include "data/table.h"
+#include "engine/table.h"
 #include "widgets/captionlabel.h"
 #include "widgets/datepicker.h"
 #include "widgets/fieldedit.h"

@@ -1,4 +1,4 @@
-#include "paintrecorder_fixture.h"
+#include "common/paintrecorder_fixture.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
