@@ -1,6 +1,7 @@
 #include "engine/database.h"
 
-#include "engine/storelock.h"
+#include "engine/directorybackend.h"
+#include "engine/serverbackend.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,30 +9,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QUuid>
-
-#include <sqlite3.h>
-
-namespace {
-// The main file of the connection: it holds no table, but a transaction over several attached
-// files is only atomic when the main database is a real file (the engine keeps its super-journal
-// beside it).
-const char *SessionFileName = ".velmora-session";
-// The server's channel on which each save names the table it changed.
-const char *ChannelName = "velmora";
-
-QString quoted(const QString &identifier)
-{
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-} // namespace
 
 Database::Database(QObject *parent)
     : QObject(parent)
     , m_connectionName(QStringLiteral("velmora-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_backend(std::make_unique<DirectoryBackend>(QString()))
 { }
 
 Database::~Database()
@@ -39,7 +22,7 @@ Database::~Database()
     dropConnections();
 }
 
-// The statements let go, then the connection and the server's listening one closed and removed.
+// The statements let go, then the connection and what the store opened beside it closed.
 void Database::dropConnections()
 {
     emit releaseRequested();
@@ -47,17 +30,9 @@ void Database::dropConnections()
         QSqlDatabase db = connection();
         if (db.isValid())
             db.close();
-        QSqlDatabase listener = QSqlDatabase::database(listenerName(), false);
-        if (listener.isValid())
-            listener.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
-    QSqlDatabase::removeDatabase(listenerName());
-}
-
-QString Database::listenerName() const
-{
-    return m_connectionName + QStringLiteral("-listen");
+    m_backend->close();
 }
 
 void Database::closeConnection()
@@ -65,7 +40,6 @@ void Database::closeConnection()
     if (!m_open)
         return;
     dropConnections();
-    m_hold.reset();
     m_open = false;
     m_transactionDepth = 0;
     m_attached.clear();
@@ -79,6 +53,7 @@ void Database::setDirectory(const QString &directory)
     closeConnection();
     m_server.clear();
     m_directory = directory;
+    m_backend = std::make_unique<DirectoryBackend>(m_directory);
 }
 
 // A connection the server dropped, or whose files were replaced, is closed and opened again, the
@@ -93,14 +68,14 @@ bool Database::reconnect()
         return false;
     bool whole = true;
     for (auto it = attached.cbegin(); it != attached.cend(); ++it) {
-        if (!isServer() && !attachFile(it.key(), it.value())) {
+        if (!m_backend->attach(connection(), it.key(), it.value(), &m_lastError)) {
             whole = false;
             continue;
         }
         m_attached.insert(it.key(), it.value());
         m_users.insert(it.key(), users.value(it.key()));
     }
-    if (!isServer()) {
+    if (m_backend->reopenChangesRows()) {
         // Counts read on the old files are not to be kept.
         noteWrite();
         emit reopened();
@@ -114,6 +89,10 @@ void Database::setServer(const QString &uri)
         return;
     closeConnection();
     m_server = uri;
+    if (m_server.isEmpty())
+        m_backend = std::make_unique<DirectoryBackend>(m_directory);
+    else
+        m_backend = std::make_unique<ServerBackend>(m_server, this);
 }
 
 QString Database::displayAddress(const QString &uri)
@@ -125,69 +104,6 @@ QString Database::displayAddress(const QString &uri)
     return url.toString();
 }
 
-bool Database::openServer()
-{
-    const QUrl url(m_server);
-    const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres"))) {
-        m_lastError = QStringLiteral("L'adresse du serveur « %1 » n'est pas valable : elle s'écrit "
-                                     "postgresql://utilisateur@machine/base.")
-                          .arg(m_server);
-        return false;
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
-    if (!db.isValid()) {
-        m_lastError
-            = QStringLiteral("Le pilote PostgreSQL de Qt (paquet libqt6sql6-psql) n'est pas installé.");
-        QSqlDatabase::removeDatabase(m_connectionName);
-        return false;
-    }
-    db.setHostName(url.host());
-    if (url.port() > 0)
-        db.setPort(url.port());
-    db.setUserName(url.userName());
-    db.setPassword(url.password());
-    db.setDatabaseName(url.path().mid(1));
-    // Other libpq settings of the address (sslmode, host=/socket/dir, …) are passed on as given.
-    QStringList options { QStringLiteral("connect_timeout=5") };
-    const QUrlQuery query(url);
-    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
-        if (key == QLatin1String("host"))
-            db.setHostName(value);
-        else if (key == QLatin1String("port"))
-            db.setPort(value.toInt());
-        else if (key == QLatin1String("user"))
-            db.setUserName(value);
-        else if (key == QLatin1String("dbname"))
-            db.setDatabaseName(value);
-        else
-            options << key + QLatin1Char('=') + value;
-    }
-    db.setConnectOptions(options.join(QLatin1Char(';')));
-    if (!db.open()) {
-        m_lastError = QStringLiteral("Le serveur de la base partagée « %1 » ne répond pas : %2")
-                          .arg(displayAddress(m_server), db.lastError().databaseText().simplified());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-        return false;
-    }
-    // The server's notices ("already exists, skipping") are no news for the user.
-    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO warning"));
-    {
-        QSqlQuery pid(db);
-        m_backendPid = pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next()
-            ? pid.value(0).toLongLong()
-            : 0;
-    }
-    // Other copies' saves, for the lists to follow them: heard on a connection of its own that runs
-    // no statement, else the driver may read a notice while stepping a query and never tell it.
-    QSqlDatabase listener = QSqlDatabase::cloneDatabase(db, listenerName());
-    if (listener.open() && listener.driver()->subscribeToNotification(QLatin1String(ChannelName)))
-        connect(listener.driver(), &QSqlDriver::notification, this, &Database::notified);
-    m_open = true;
-    return true;
-}
-
 QString Database::findFile(const QString &name) const
 {
     return findFileIn(m_directory, name);
@@ -197,36 +113,8 @@ bool Database::open()
 {
     if (m_open)
         return true;
-    if (isServer())
-        return openServer();
-    if (m_directory.isEmpty() || !QFileInfo(m_directory).isDir()) {
-        m_lastError
-            = QStringLiteral("Le répertoire de la base de données « %1 » n'existe pas.").arg(m_directory);
-        return false;
-    }
-    // Held before the files are opened: a restore running elsewhere finishes first, one starting
-    // later sees this copy and refuses.
-    auto hold = std::make_unique<StoreLock>(m_directory);
-    if (!hold->holdOpen()) {
-        m_lastError = hold->lastError();
-        return false;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(QDir(m_directory).filePath(QLatin1String(SessionFileName)));
-        // Another copy of the program writing to the same files: wait a little for its lock.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        if (!db.open()) {
-            m_lastError
-                = describe(db.lastError(), QDir(m_directory).filePath(QLatin1String(SessionFileName)));
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connectionName);
-            return false;
-        }
-    }
-    m_hold = std::move(hold);
-    m_open = true;
-    return true;
+    m_open = m_backend->open(m_connectionName, &m_lastError);
+    return m_open;
 }
 
 bool Database::attach(const QString &alias, const QString &path)
@@ -234,57 +122,18 @@ bool Database::attach(const QString &alias, const QString &path)
     if (!open())
         return false;
     const QString key = alias.toLower();
-    // The server holds every table: nothing to attach, the users are counted alike.
-    if (isServer()) {
-        m_attached.insert(key, path);
-        ++m_users[key];
-        return true;
-    }
     if (m_attached.contains(key)) {
-        if (QFileInfo(m_attached.value(key)).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        if (m_backend->samePlace(m_attached.value(key), path)) {
             ++m_users[key];
             return true;
         }
         detach(alias, true);
     }
-    if (!attachFile(alias, path))
+    if (!m_backend->attach(connection(), alias, path, &m_lastError))
         return false;
     m_attached.insert(key, path);
     m_users.insert(key, 1);
     return true;
-}
-
-bool Database::attachFile(const QString &alias, const QString &path)
-{
-    QSqlQuery q(connection());
-    q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + quoted(alias));
-    q.addBindValue(path);
-    if (!q.exec()) {
-        m_lastError = describe(q.lastError(), path);
-        return false;
-    }
-    // Rollback journal rather than write-ahead log: only a rollback journal makes a transaction
-    // over several files atomic; synchronous=FULL flushes it to disk before each commit returns.
-    QSqlQuery pragma(connection());
-    pragma.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(quoted(alias)));
-    pragma.exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(quoted(alias)));
-    return true;
-}
-
-QString Database::movedFile() const
-{
-    const QVariant handle = connection().driver() ? connection().driver()->handle() : QVariant();
-    if (isServer() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return {};
-    sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data());
-    for (auto it = m_attached.cbegin(); it != m_attached.cend(); ++it) {
-        int moved = 0;
-        if (sqlite3_file_control(db, it.key().toUtf8().constData(), SQLITE_FCNTL_HAS_MOVED, &moved)
-                == SQLITE_OK
-            && moved)
-            return it.value();
-    }
-    return {};
 }
 
 void Database::detach(const QString &alias, bool force)
@@ -295,10 +144,7 @@ void Database::detach(const QString &alias, bool force)
     if (!force && --m_users[key] > 0)
         return;
     emit releaseRequested();
-    if (!isServer()) {
-        QSqlQuery q(connection());
-        q.exec(QStringLiteral("DETACH DATABASE ") + quoted(alias));
-    }
+    m_backend->detach(connection(), alias);
     m_attached.remove(key);
     m_users.remove(key);
     emit aliasDetached(alias);
@@ -340,7 +186,7 @@ bool Database::begin()
 {
     // Files replaced under the connection would take the save into files no longer in the directory:
     // nothing is written, the files in place are opened, and the clerk saves again.
-    const QString moved = movedFile();
+    const QString moved = m_backend->movedFile(connection(), m_attached);
     if (!moved.isEmpty()) {
         const bool reopened = reconnect();
         const QString replaced
@@ -355,7 +201,7 @@ bool Database::begin()
             : replaced + QStringLiteral(" La base n'a pas pu être rouverte : %1").arg(m_lastError);
         return false;
     }
-    const QString statement = isServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
+    const QString statement = m_backend->beginStatement();
     for (int attempt = 0; attempt < 2; ++attempt) {
         {
             QSqlQuery q(connection());
@@ -363,7 +209,7 @@ bool Database::begin()
                 return true;
             m_lastError = describe(q.lastError(), QString());
         }
-        if (!isServer())
+        if (!m_backend->reconnectsToBegin())
             return false;
         reconnect();
         if (!m_open) {
@@ -405,33 +251,12 @@ void Database::rollback()
 
 qint64 Database::dataVersion(const QString &alias) const
 {
-    if (isServer())
-        return -1;
-    QSqlQuery q(connection());
-    if (!q.exec(QStringLiteral("PRAGMA %1.data_version").arg(quoted(alias))) || !q.next())
-        return -1;
-    return q.value(0).toLongLong();
+    return m_backend->dataVersion(connection(), alias);
 }
 
 void Database::announceChange(const QString &table)
 {
-    if (!isServer())
-        return;
-    QSqlQuery q(connection());
-    q.prepare(QStringLiteral("SELECT pg_notify(?, ?)"));
-    q.addBindValue(QLatin1String(ChannelName));
-    // The saving connection's number: the listening one hears its own copy's saves too.
-    q.addBindValue(QStringLiteral("%1 %2").arg(table.toLower()).arg(m_backendPid));
-    q.exec();
-}
-
-void Database::notified(const QString &name, QSqlDriver::NotificationSource source, const QVariant &payload)
-{
-    const QStringList parts = payload.toString().split(QLatin1Char(' '));
-    if (name != QLatin1String(ChannelName) || source == QSqlDriver::SelfSource || parts.size() != 2
-        || parts.at(1).toLongLong() == m_backendPid)
-        return;
-    emit changedElsewhere(parts.at(0));
+    m_backend->announceChange(connection(), table);
 }
 
 void Database::releaseStatements()
@@ -481,4 +306,9 @@ QString Database::describe(const QSqlError &error, const QString &subject)
     if (native == QLatin1String("13") || text.contains(QLatin1String("full")))
         return QStringLiteral("Le disque est plein%1 : l'enregistrement est impossible.").arg(where);
     return QStringLiteral("Erreur de la base de données%1 : %2").arg(where, text);
+}
+
+bool Database::countsCanBeKept() const
+{
+    return m_backend->countsCanBeKept();
 }

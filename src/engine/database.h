@@ -13,17 +13,15 @@
 
 class QSqlError;
 class QSqlQuery;
-class StoreLock;
+class StoreBackend;
 
-// The one connection of the program, to one of two stores. The directory store: SQLite, each table
-// file of the database directory attached under its table's name, so that queries over several
-// tables run as written ("select * from employeur, contact, expatries"); files are found without
-// regard to letter case. The server store: one PostgreSQL database holding the four tables under
-// their names in lower case, reached by a libpq address ("postgresql://user@host/db"; the password
-// comes from ~/.pgpass or PGPASSWORD, never from us). Both run the transactions that span tables.
-// While the directory store is open the connection holds it against a restore by another copy of
-// the program (StoreLock); files replaced under it all the same (by a program that does not ask)
-// are noticed before the next save, which is refused while the files are opened again.
+// The one connection of the program, to one of two stores, each with its backend: the database
+// directory (DirectoryBackend: SQLite, each table file attached under its table's name, so that
+// queries over several tables run as written, "select * from employeur, contact, expatries"; files
+// found without regard to letter case) or the server store (ServerBackend: PostgreSQL). Both run
+// the transactions that span tables. Files replaced under an open directory store (by a program
+// that does not ask) are noticed before the next save, which is refused while the files are opened
+// again.
 class Database : public QObject
 {
     Q_OBJECT
@@ -76,7 +74,7 @@ public:
     qint64 dataVersion(const QString &alias) const;
     // Whether a count read earlier can be kept while writes() and dataVersion() hold: on the server
     // another clerk's write is not seen that way, so counts are read again.
-    bool countsCanBeKept() const { return !isServer(); }
+    bool countsCanBeKept() const;
 
     // How a column read by a query is stored, by its name: the store knows its tables' layouts, the
     // engine does not. Text until the store says otherwise.
@@ -88,6 +86,8 @@ public:
     }
 
     QString lastError() const { return m_lastError; }
+    // What differs between the two stores, for the tables and queries of this connection.
+    const StoreBackend &backend() const { return *m_backend; }
 
     // A French message for an engine failure, naming the file or table it concerns.
     static QString describe(const QSqlError &error, const QString &subject);
@@ -112,16 +112,9 @@ signals:
     void reopened();
 
 private:
-    bool openServer();
-    bool attachFile(const QString &alias, const QString &path);
-    // The first attached file that is no longer at its place in the directory (renamed over or
-    // deleted since it was attached); empty when there is none.
-    QString movedFile() const;
-    QString listenerName() const;
     void dropConnections();
     bool reconnect();
     bool begin();
-    void notified(const QString &name, QSqlDriver::NotificationSource source, const QVariant &payload);
     void closeConnection();
     QString m_connectionName;
     QString m_directory;
@@ -132,7 +125,6 @@ private:
     bool m_open = false;
     int m_transactionDepth = 0;
     quint64 m_writes = 0;
-    qint64 m_backendPid = 0;
     ColumnTypes m_columnTypes;
-    std::unique_ptr<StoreLock> m_hold; // the directory store, while the connection is open
+    std::unique_ptr<StoreBackend> m_backend;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/database.h"
 #include "engine/fieldvalue.h"
+#include "engine/storebackend.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,16 +54,9 @@ void Query::release()
 bool Query::execute(int offset)
 {
     m_query = std::make_unique<QSqlQuery>(m_db->newQuery());
-    QString text = sql();
-    // A server sends a whole result at once: rows are asked for a window at a time, so that a wide
-    // join (the print queries' plain "from employeur, contact, expatries") is never computed whole.
-    if (m_db->isServer())
-        text = QStringLiteral("SELECT * FROM (%1) AS velmora_rows LIMIT %2 OFFSET %3")
-                   .arg(text)
-                   .arg(ServerWindow)
-                   .arg(offset);
-    else if (offset > 0)
-        text = QStringLiteral("SELECT * FROM (%1) LIMIT -1 OFFSET %2").arg(text).arg(offset);
+    // A store that sends a whole result at once is asked for a window of rows at a time, so that a
+    // wide join is never computed whole.
+    const QString text = m_db->backend().rowsFrom(sql(), offset);
     if (!m_query->prepare(text)) {
         m_lastError = Database::describe(m_query->lastError(), QString());
         m_query.reset();
@@ -81,13 +75,13 @@ bool Query::execute(int offset)
     m_fieldNames.clear();
     for (int i = 0; i < record.count(); ++i)
         m_fieldNames << record.fieldName(i);
-    if (m_db->isServer())
+    if (m_db->backend().window() > 0)
         takeWindow();
     return true;
 }
 
-// A server's statement is read whole and let go at once: its rows would be lost as soon as another
-// statement ran on the connection.
+// A window's statement is read whole and let go at once: on the server its rows would be lost as
+// soon as another statement ran on the connection.
 void Query::takeWindow()
 {
     m_window.clear();
@@ -103,7 +97,8 @@ void Query::takeWindow()
 
 bool Query::nextRaw(QVariantList *raw)
 {
-    if (!m_db->isServer()) {
+    const int window = m_db->backend().window();
+    if (window == 0) {
         if (!m_query || !m_query->next())
             return false;
         for (qsizetype i = 0; i < m_fieldNames.size(); ++i)
@@ -111,7 +106,7 @@ bool Query::nextRaw(QVariantList *raw)
         return true;
     }
     // The window is used up: the next one, from this row on, when this one was full.
-    if (m_windowNext == m_window.size() && (m_window.size() < ServerWindow || !execute(m_pos)))
+    if (m_windowNext == m_window.size() && (m_window.size() < window || !execute(m_pos)))
         return false;
     if (m_windowNext >= m_window.size())
         return false;
@@ -191,7 +186,7 @@ bool Query::next()
         return false;
     ++m_pos;
     // The statement was let go for a write: step again from where we were.
-    if (!m_db->isServer() && !m_query && !execute(m_pos))
+    if (m_db->backend().window() == 0 && !m_query && !execute(m_pos))
         return false;
     readRow();
     return !m_row.isEmpty();

@@ -71,6 +71,5 @@ private:
     // On a server: the rows of the window read, and the next of them to step on.
     QList<QVariantList> m_window;
     qsizetype m_windowNext = 0;
-    static constexpr int ServerWindow = 200;
     QString m_lastError;
 };

@@ -104,7 +104,7 @@ bool Table::open()
                                .arg(objectName(), path, missing)
                          : m_file.lastError());
     }
-    m_sql.setTarget(alias, sqlTable, m_db->isServer());
+    m_sql.setTarget(alias, sqlTable, m_db->backend());
     m_file.addLookupIndexes(alias, sqlTable);
     m_cursor.invalidateCount();
     m_buffer.clear();

@@ -8,8 +8,8 @@
 class Database;
 class QObject;
 
-// One table's file in the database directory and its layout: finds the file, creates an empty one
-// of the held layout, reads the columns an existing file holds and adds the lookup indexes the
+// One table of the store (its file in the database directory) and its layout: finds it, creates an
+// empty one of the held layout, reads the columns an existing file holds and adds the lookup indexes the
 // filters use. Messages name the owner (the table object) and are kept in lastError().
 class TableFile
 {
@@ -41,8 +41,7 @@ public:
 
 private:
     bool fail(const QString &message);
-    bool createTable(const QString &alias, const QString &path);
-    bool createOnServer();
+    bool createTable(const QString &alias, QString *error);
     QString columnDefinition(const FieldDef &field) const;
     bool findTableName(const QString &alias, QString *tableName);
     bool readColumns(const QString &alias, const QString &tableName);

@@ -1,6 +1,7 @@
 #include "engine/tablesql.h"
 
 #include "engine/fieldvalue.h"
+#include "engine/storebackend.h"
 
 QString TableSql::quoted(const QString &identifier)
 {
@@ -14,23 +15,22 @@ QString TableSql::columnType(FieldType type)
     return type == FieldType::Integer ? QStringLiteral("INTEGER") : QStringLiteral("TEXT");
 }
 
-void TableSql::setTarget(const QString &alias, const QString &table, bool server)
+void TableSql::setTarget(const QString &alias, const QString &table, const StoreBackend &backend)
 {
     m_alias = alias;
-    m_table = server ? table.toLower() : table;
-    m_server = server;
+    m_table = backend.storedName(table);
+    m_backend = &backend;
 }
 
 QString TableSql::table() const
 {
-    if (m_server)
-        return quoted(m_table);
-    return quoted(m_alias) + QLatin1Char('.') + quoted(m_table);
+    return m_backend ? m_backend->target(m_alias, m_table)
+                     : quoted(m_alias) + QLatin1Char('.') + quoted(m_table);
 }
 
 QString TableSql::column(const QString &name) const
 {
-    return quoted(m_server ? name.toLower() : name);
+    return quoted(m_backend ? m_backend->storedName(name) : name);
 }
 
 void TableSql::setFilter(const QString &field, const QVariant &value)
@@ -160,16 +160,13 @@ QString TableSql::keyTaken() const
 
 QString TableSql::storedRow() const
 {
-    // On the server the row stays locked until the transaction ends: another copy's save of it
-    // waits, then finds it changed.
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
-        .arg(fieldNames(), table(), column(m_schema.key),
-            m_server ? QStringLiteral(" FOR UPDATE") : QString());
+        .arg(fieldNames(), table(), column(m_schema.key), m_backend ? m_backend->rowLock() : QString());
 }
 
 QString TableSql::lockForInsert() const
 {
-    return m_server ? QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table()) : QString();
+    return m_backend ? m_backend->insertLock(table()) : QString();
 }
 
 QString TableSql::insert() const

@@ -2,6 +2,8 @@
 
 #include "engine/fielddef.h"
 
+class StoreBackend;
+
 #include <QStringList>
 #include <QVariant>
 
@@ -18,10 +20,9 @@ public:
     static QString quoted(const QString &identifier);
     static QString columnType(FieldType type);
 
-    // The attached file's alias and the table's name as written in that file; on the server store
-    // (`server`), the table of that name alone, its names in lower case.
-    void setTarget(const QString &alias, const QString &table, bool server = false);
-    bool onServer() const { return m_server; }
+    // The attached file's alias and the table's name as written in that file, on the store whose
+    // backend writes the statements' names (it outlives this object).
+    void setTarget(const QString &alias, const QString &table, const StoreBackend &backend);
     // A column's name as the store's statements write it.
     QString column(const QString &name) const;
     void clearAlias() { m_alias.clear(); }
@@ -77,5 +78,5 @@ private:
     QString m_filterField;
     QVariant m_filterValue;
     bool m_filtered = false;
-    bool m_server = false;
+    const StoreBackend *m_backend = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/database.h"
 #include "engine/fieldvalue.h"
+#include "engine/storebackend.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,14 +18,17 @@ const char *const ListOrder = " order by due, kind, Nom, Num_Ordre";
 // contracts, the ends of works, each narrowed to the filter's employer and project. Blank dates are
 // left out by the lower bound; the kinds are numbered as DueDate::Kind.
 // With `firstRows`, each part gives only its first rows in the list's order: the engine walks the
-// worker table's date indexes and stops there. Otherwise the parts read every row, and on the
-// directory store the dates are written "+column" so that SQLite scans the table rather than walk
-// an index row by row over nearly all of it.
-QString datesSql(bool server, const DueDateFilter &filter, int firstRows)
+// worker table's date indexes and stops there. Otherwise the parts read every row, the dates
+// written so that the store scans the table rather than walk an index row by row over nearly all
+// of it.
+QString datesSql(const StoreBackend &backend, const DueDateFilter &filter, int firstRows)
 {
-    const QString scanned = (firstRows < 0 && !server) ? QStringLiteral("+") : QString();
-    const QString passport = scanned + QStringLiteral("Passeport_date_fin");
-    const QString contract = scanned + QStringLiteral("Date_fin_contrat");
+    const auto scanned = [&](const char *column) {
+        const QString name = QLatin1String(column);
+        return firstRows < 0 ? backend.scanned(name) : name;
+    };
+    const QString passport = scanned("Passeport_date_fin");
+    const QString contract = scanned("Date_fin_contrat");
     const auto narrowed = [&](const QString &employer, const QString &project) {
         QString conditions;
         if (!filter.employer.isNull())
@@ -117,7 +121,7 @@ bool count(Database &database, const DueDateFilter &filter, int *total, int *pas
     QSqlQuery q = database.newQuery();
     const QString sql = QStringLiteral(
         "select count(*), sum(case when due < :today then 1 else 0 end) from (%1) as counted")
-                            .arg(datesSql(database.isServer(), filter, -1));
+                            .arg(datesSql(database.backend(), filter, -1));
     if (!run(database, q, sql, filter, error))
         return false;
     const bool any = q.next();
@@ -131,7 +135,7 @@ bool read(Database &database, const DueDateFilter &filter, int offset, int limit
 {
     dates->clear();
     QString sql
-        = datesSql(database.isServer(), filter, limit < 0 ? -1 : offset + limit) + QLatin1String(ListOrder);
+        = datesSql(database.backend(), filter, limit < 0 ? -1 : offset + limit) + QLatin1String(ListOrder);
     if (limit >= 0)
         sql += QStringLiteral(" limit %1 offset %2").arg(limit).arg(offset);
     QSqlQuery q = database.newQuery();
