@@ -2,7 +2,6 @@
 // agreement posts and 100,000 workers written as Paradox tables, then imported in place.
 
 #include "common/paradoxwriter.h"
-
 #include "import/paradoximport.h"
 #include "store/activation.h"
 #include "store/datamodule.h"
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <sys/resource.h>
 

@@ -1,10 +1,9 @@
 // The "Bilan" page over a hundred thousand workers: shown (every table read again, both lists
 // made), the horizon changed, an employer chosen in the filter.
 
+#include "app/mainwindow.h"
 #include "bench/benchtiming.h"
 #include "bench/storegenerator.h"
-
-#include "app/mainwindow.h"
 #include "engine/database.h"
 #include "printdialogs/interactiveui.h"
 #include "review/duedates.h"
@@ -19,7 +18,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 

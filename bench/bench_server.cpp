@@ -2,11 +2,10 @@
 // on the workers, on a PostgreSQL server given by VELMORA_BENCH_SERVER (or VELMORA_TEST_SERVER, as
 // scripts/with-postgres sets it): scripts/with-postgres build-rel/bench/bench_server
 
-#include "bench/benchtiming.h"
-#include "bench/storegenerator.h"
-
 #include "app/mainwindow.h"
 #include "backup/storecopy.h"
+#include "bench/benchtiming.h"
+#include "bench/storegenerator.h"
 #include "engine/database.h"
 #include "engine/table.h"
 #include "printdialogs/interactiveui.h"
@@ -18,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 

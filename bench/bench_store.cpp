@@ -1,9 +1,8 @@
 // Start-up with a large store against an empty one, a filter switch on the workers, peak memory.
 
+#include "app/mainwindow.h"
 #include "bench/benchtiming.h"
 #include "bench/storegenerator.h"
-
-#include "app/mainwindow.h"
 #include "engine/table.h"
 #include "printdialogs/interactiveui.h"
 #include "widgets/uifonts.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>

@@ -1,10 +1,9 @@
 // The worker page over a hundred thousand workers: the list opens, scrolls and jumps to the last row
 // without reading every row; showing the page and clicking a cell.
 
+#include "app/mainwindow.h"
 #include "bench/benchtiming.h"
 #include "bench/storegenerator.h"
-
-#include "app/mainwindow.h"
 #include "engine/table.h"
 #include "printdialogs/interactiveui.h"
 #include "widgets/tablegrid.h"
@@ -16,7 +15,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
-
 #include <algorithm>
 
 // What the benchmarks time with: a median, a step timed with the events it posts, and a start-up.

@@ -1,7 +1,8 @@
 #include "about/aboutbox.h"
 
-#include "ui_aboutbox.h"
 #include "widgets/uiservice.h"
+
+#include "ui_aboutbox.h"
 
 #include <QEvent>
 #include <QLabel>

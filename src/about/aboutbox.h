@@ -3,7 +3,6 @@
 #include "about/versioninfo.h"
 
 #include <QDialog>
-
 #include <functional>
 #include <memory>
 

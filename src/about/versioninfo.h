@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <optional>
 
 // The program's version information, as string tables by block ("040C04E4": French, code page

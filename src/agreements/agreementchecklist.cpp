@@ -1,10 +1,10 @@
 #include "agreements/agreementchecklist.h"
 
 #include "agreements/checklistlines.h"
+
 #include "ui_agreementchecklist.h"
 
 #include <QLabel>
-
 #include <algorithm>
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include "printing/agreementprint.h"
 #include "store/datamodule.h"
-#include "ui_agreementprintwindow.h"
 #include "widgets/projectlist.h"
 #include "widgets/uiservice.h"
+
+#include "ui_agreementprintwindow.h"
 
 AgreementPrintWindow::AgreementPrintWindow(DataModule *data, UiService &ui, QWidget *parent)
     : QDialog(parent)

@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTextStream>
-
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>

@@ -20,11 +20,12 @@
 #include "store/appinfo.h"
 #include "store/datamodule.h"
 #include "store/storeformat.h"
-#include "ui_mainwindow.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
 #include "widgets/uiservice.h"
 #include "workers/workerpage.h"
+
+#include "ui_mainwindow.h"
 
 #include <QDateTime>
 #include <QDir>

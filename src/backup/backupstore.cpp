@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <zip.h>
 
 namespace {

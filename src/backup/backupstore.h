@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // The copies of the database directory's four tables: the daily copies kept in "Sauvegardes"

@@ -1,7 +1,6 @@
 #include "backup/filereplace.h"
 
 #include <QDir>
-
 #include <windows.h>
 
 namespace {

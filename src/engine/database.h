@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/fielddef.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QString>
-
-#include "engine/fielddef.h"
-
 #include <functional>
 #include <memory>
 

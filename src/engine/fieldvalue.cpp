@@ -1,7 +1,6 @@
 #include "engine/fieldvalue.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 
 namespace FieldValue {

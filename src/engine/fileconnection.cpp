@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QUuid>
-
 #include <sqlite3.h>
 
 namespace {

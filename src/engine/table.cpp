@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <limits>
 
 Table::Table(Database *database, const TableSchema &schema, QObject *parent)

@@ -6,7 +6,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-
 #include <algorithm>
 
 TableCursor::TableCursor(Database *database, const TableSchema &schema, const TableSql &sql)

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-
 #include <cstdio>
 
 struct px_doc;

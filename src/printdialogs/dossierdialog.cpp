@@ -1,6 +1,7 @@
 #include "printdialogs/dossierdialog.h"
 
 #include "printing/dossierdocuments.h"
+
 #include "ui_dossierdialog.h"
 
 namespace {

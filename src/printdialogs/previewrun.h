@@ -3,7 +3,6 @@
 #include "report/reportdocument.h"
 
 #include <QString>
-
 #include <functional>
 
 // Where a previewed form stands in a dossier run, and how to have the whole dossier: the preview

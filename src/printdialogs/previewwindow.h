@@ -3,7 +3,6 @@
 #include "printdialogs/previewrun.h"
 
 #include <QDialog>
-
 #include <optional>
 
 class QLabel;

@@ -4,7 +4,6 @@
 #include "report/reportdocument.h"
 
 #include <QList>
-
 #include <QString>
 
 class DataModule;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>

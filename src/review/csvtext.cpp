@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QSaveFile>
-
 #include <algorithm>
 
 namespace CsvText {

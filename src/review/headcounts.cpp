@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
-
 #include <algorithm>
 #include <tuple>
 

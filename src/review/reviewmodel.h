@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
-
 #include <functional>
 
 // One list of the "Bilan" page for a table view: its lines made as text only when the view shows

@@ -9,13 +9,13 @@
 #include "review/reviewmodel.h"
 #include "store/countedtext.h"
 #include "store/datamodule.h"
-#include "ui_reviewpage.h"
 #include "widgets/uiservice.h"
+
+#include "ui_reviewpage.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QTimer>
-
 #include <algorithm>
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-
 #include <limits>
 
 NumberCheck::NumberCheck(QWidget *input, const QString &caption, Kind kind)

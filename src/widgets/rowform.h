@@ -3,7 +3,6 @@
 #include "widgets/entryform.h"
 
 #include <QList>
-
 #include <span>
 
 class DataModule;

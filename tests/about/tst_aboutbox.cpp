@@ -1,6 +1,5 @@
-#include "common/scriptedui.h"
-
 #include "about/aboutbox.h"
+#include "common/scriptedui.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,10 +1,9 @@
-#include "common/datafixture.h"
-#include "common/scriptedui.h"
-
 #include "agreements/agreementcases.h"
 #include "agreements/agreementchecklist.h"
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
+#include "common/datafixture.h"
+#include "common/scriptedui.h"
 #include "engine/fieldvalue.h"
 #include "engine/table.h"
 #include "widgets/fieldedit.h"

@@ -1,7 +1,6 @@
+#include "agreements/agreementprintwindow.h"
 #include "common/datafixture.h"
 #include "common/scriptedui.h"
-
-#include "agreements/agreementprintwindow.h"
 #include "engine/table.h"
 #include "printing/agreementexport.h"
 #include "widgets/projectlist.h"

@@ -1,7 +1,6 @@
+#include "backup/backupstore.h"
 #include "common/datafixture.h"
 #include "common/paradoxwriter.h"
-
-#include "backup/backupstore.h"
 #include "engine/table.h"
 #include "printing/dossierdocuments.h"
 #include "store/activation.h"

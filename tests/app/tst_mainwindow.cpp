@@ -1,7 +1,3 @@
-#include "common/datafixture.h"
-#include "common/reviewstore.h"
-#include "common/scriptedui.h"
-
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
 #include "app/appwindows.h"
@@ -11,6 +7,9 @@
 #include "app/qttranslations.h"
 #include "backup/backupstore.h"
 #include "backup/filereplace.h"
+#include "common/datafixture.h"
+#include "common/reviewstore.h"
+#include "common/scriptedui.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "engine/database.h"

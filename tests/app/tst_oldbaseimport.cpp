@@ -1,8 +1,7 @@
-#include "common/paradoxwriter.h"
-#include "common/scriptedui.h"
-
 #include "app/mainwindow.h"
 #include "backup/backupstore.h"
+#include "common/paradoxwriter.h"
+#include "common/scriptedui.h"
 #include "engine/table.h"
 #include "import/paradoximport.h"
 #include "store/activation.h"

@@ -1,6 +1,5 @@
-#include "common/datafixture.h"
-
 #include "backup/backupstore.h"
+#include "common/datafixture.h"
 #include "engine/database.h"
 #include "engine/fileconnection.h"
 #include "engine/storelock.h"
@@ -12,10 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-
 #include <atomic>
 #include <thread>
-
 #include <zip.h>
 
 // The copies of the store: their rotation over the days, their consistency while another copy of

@@ -1,8 +1,7 @@
 #include "common/datafixture.h"
 
-#include "engine/table.h"
-
 #include "engine/database.h"
+#include "engine/table.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,7 @@
 #include "common/paradoxwriter.h"
 
 #include "store/schemas.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,10 @@
 #include "report/reportdocument.h"
 #include "widgets/uiservice.h"
 
-#include <functional>
-
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // A user-interface service for tests: records every text shown and answers confirmations from a
 // script; tests hand it to what they build.

@@ -1,7 +1,6 @@
 #include "common/datafixture.h"
 #include "common/formdriver.h"
 #include "common/scriptedui.h"
-
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "employer/employerrecords.h"

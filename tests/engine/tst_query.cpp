@@ -1,5 +1,4 @@
 #include "common/datafixture.h"
-
 #include "engine/query.h"
 #include "engine/table.h"
 

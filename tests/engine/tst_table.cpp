@@ -1,5 +1,4 @@
 #include "common/datafixture.h"
-
 #include "engine/database.h"
 #include "engine/filterguard.h"
 #include "engine/query.h"

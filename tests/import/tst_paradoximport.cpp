@@ -1,6 +1,5 @@
 #include "common/datafixture.h"
 #include "common/paradoxwriter.h"
-
 #include "engine/database.h"
 #include "engine/table.h"
 #include "import/paradoxfile.h"

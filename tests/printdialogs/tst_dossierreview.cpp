@@ -1,7 +1,6 @@
 #include "common/datafixture.h"
 #include "common/reviewstore.h"
 #include "common/scriptedui.h"
-
 #include "engine/table.h"
 #include "printdialogs/dossierdialog.h"
 #include "printdialogs/dossierprinting.h"

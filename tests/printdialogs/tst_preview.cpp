@@ -1,5 +1,4 @@
 #include "common/scriptedui.h"
-
 #include "printdialogs/documentprinter.h"
 #include "printdialogs/previewwindow.h"
 #include "report/formcatalogue.h"

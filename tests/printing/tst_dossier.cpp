@@ -1,7 +1,6 @@
 #include "common/datafixture.h"
 #include "common/pdfwords.h"
 #include "common/scriptedui.h"
-
 #include "engine/query.h"
 #include "engine/table.h"
 #include "printdialogs/dossierdialog.h"

@@ -1,8 +1,7 @@
-#include "common/datafixture.h"
-#include "common/scriptedui.h"
-
 #include "app/appwindows.h"
 #include "app/mainwindow.h"
+#include "common/datafixture.h"
+#include "common/scriptedui.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "engine/query.h"

@@ -5,7 +5,6 @@
 
 #include "common/datafixture.h"
 #include "common/pdfwords.h"
-
 #include "engine/table.h"
 #include "printing/agreementexport.h"
 #include "printing/dossierdocuments.h"

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-
 #include <algorithm>
 
 Q_DECLARE_METATYPE(PageItem)

@@ -2,7 +2,6 @@
 // wrap and grow, how bands break across pages, and in which order things are drawn.
 
 #include "common/paintrecorder_fixture.h"
-
 #include "report/elementfont.h"
 #include "report/formfonts.h"
 #include "report/layoutbuilder.h"

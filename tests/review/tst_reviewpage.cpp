@@ -1,7 +1,6 @@
 #include "common/datafixture.h"
 #include "common/reviewstore.h"
 #include "common/scriptedui.h"
-
 #include "review/reviewpage.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "common/datafixture.h"
 #include "common/formdriver.h"
 #include "common/scriptedui.h"
-
 #include "engine/table.h"
 #include "widgets/captionlabel.h"
 #include "widgets/datepicker.h"
