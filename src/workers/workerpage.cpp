@@ -126,9 +126,14 @@ void WorkerPage::newWorker()
     }
     m_form->scrollToTop();
     m_form->hideMaidenName();
+    WorkerRecords records(*m_data);
+    int number = 0;
+    if (!records.nextOrderNumber(&number)) {
+        m_ui.error(this, records.lastError());
+        return;
+    }
     m_form->setEntryEnabled(true, true);
     Table *workers = m_data->expatries();
-    const int number = WorkerRecords(*m_data).nextOrderNumber();
     if (!workers->append()) {
         m_form->setEntryEnabled(false, false);
         m_ui.error(this, workers->lastError());

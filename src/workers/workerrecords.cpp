@@ -5,10 +5,24 @@
 #include "store/datamodule.h"
 #include "store/schemas.h"
 
-int WorkerRecords::nextOrderNumber() const
+#include <limits>
+
+bool WorkerRecords::nextOrderNumber(int *number)
 {
     const QVariant highest = m_data.expatries()->maximum(Fields::Expatries::NumOrdre);
-    return highest.isNull() ? 1 : highest.toInt() + 1;
+    if (highest.isNull()) {
+        *number = 1;
+        return true;
+    }
+    const qint64 next = highest.toLongLong() + 1;
+    if (next > std::numeric_limits<qint32>::max()) {
+        m_error = QStringLiteral("Le numéro %1 est le plus grand que la table des expatriés puisse porter : "
+                                 "aucun expatrié ne peut plus être ajouté.")
+                      .arg(highest.toLongLong());
+        return false;
+    }
+    *number = static_cast<int>(next);
+    return true;
 }
 
 bool WorkerRecords::attachAndSave(const QString &chosenProject)
