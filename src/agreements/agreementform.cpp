@@ -1,6 +1,7 @@
 #include "agreements/agreementform.h"
 
 #include "store/datamodule.h"
+#include "store/schemas.h"
 #include "widgets/captionlabel.h"
 #include "widgets/fieldedit.h"
 #include "widgets/projectlist.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 
 namespace {
+namespace A = Fields::Accord;
 
 constexpr auto Caps = TypingRules::Capitals;
 constexpr auto Plain = TypingRules::None;
@@ -19,13 +21,13 @@ using Kind = RowForm::Kind;
 // section, row, column, span, options.
 // clang-format off
 const RowForm::Row rows[] = {
-    { Kind::Own,   "PROJET :",                      nullptr,             nullptr,           false, Plain, nullptr, "projectList", nullptr, 0, 0, 0, 3, RowForm::NoOption },
-    { Kind::Typed, "DIPLÖME/ TITRE REQUIS :",       &DataModule::accord, "Diplome",         false, Caps,  nullptr, nullptr,       nullptr, 0, 1, 0, 1, RowForm::NoOption },
-    { Kind::Own,   "EXPÉRIENCE PROFESSIONNELLE :",  &DataModule::accord, "experience",      false, Caps,  nullptr, nullptr,       nullptr, 0, 1, 1, 2, RowForm::WholeNumber },
-    { Kind::Typed, "AUTRE CONDITIONS :",            &DataModule::accord, "autre_condition", false, Caps,  nullptr, nullptr,       nullptr, 0, 2, 0, 3, RowForm::NoOption },
-    { Kind::Typed, "POSTE DE TRAVAIL",              &DataModule::accord, "poste",           false, Caps,  nullptr, nullptr,       nullptr, 0, 3, 0, 1, RowForm::NoOption },
-    { Kind::Typed, "ALGÉRIENS",                     &DataModule::accord, "Algériens",       false, Plain, nullptr, nullptr,       nullptr, 0, 3, 1, 1, RowForm::WholeNumber },
-    { Kind::Typed, "ÉTRANGERS",                     &DataModule::accord, "étrangers",       false, Plain, nullptr, nullptr,       nullptr, 0, 3, 2, 1, RowForm::WholeNumber },
+    { Kind::Own,   "PROJET :",                      nullptr,             nullptr,          false, Plain, nullptr, "projectList", nullptr, 0, 0, 0, 3, RowForm::NoOption },
+    { Kind::Typed, "DIPLÖME/ TITRE REQUIS :",       &DataModule::accord, A::Diplome,        false, Caps,  nullptr, nullptr,       nullptr, 0, 1, 0, 1, RowForm::NoOption },
+    { Kind::Own,   "EXPÉRIENCE PROFESSIONNELLE :",  &DataModule::accord, A::Experience,     false, Caps,  nullptr, nullptr,       nullptr, 0, 1, 1, 2, RowForm::WholeNumber },
+    { Kind::Typed, "AUTRE CONDITIONS :",            &DataModule::accord, A::AutreCondition, false, Caps,  nullptr, nullptr,       nullptr, 0, 2, 0, 3, RowForm::NoOption },
+    { Kind::Typed, "POSTE DE TRAVAIL",              &DataModule::accord, A::Poste,          false, Caps,  nullptr, nullptr,       nullptr, 0, 3, 0, 1, RowForm::NoOption },
+    { Kind::Typed, "ALGÉRIENS",                     &DataModule::accord, A::Algeriens,      false, Plain, nullptr, nullptr,       nullptr, 0, 3, 1, 1, RowForm::WholeNumber },
+    { Kind::Typed, "ÉTRANGERS",                     &DataModule::accord, A::Etrangers,      false, Plain, nullptr, nullptr,       nullptr, 0, 3, 2, 1, RowForm::WholeNumber },
 };
 // clang-format on
 
@@ -50,15 +52,15 @@ AgreementForm::AgreementForm(DataModule *data, QWidget *parent)
     column()->addStretch();
 
     // The counts are narrow, as on the printed form: the texts take the rest of the width.
-    typedField(QStringLiteral("experience"))->setFixedWidth(79);
-    typedField(QStringLiteral("Algériens"))->setFixedWidth(108);
-    typedField(QStringLiteral("étrangers"))->setFixedWidth(108);
+    typedField(A::Experience)->setFixedWidth(79);
+    typedField(A::Algeriens)->setFixedWidth(108);
+    typedField(A::Etrangers)->setFixedWidth(108);
     enableEntry(false);
 }
 
 FieldEdit *AgreementForm::postEdit() const
 {
-    return typedField(QStringLiteral("poste"));
+    return typedField(A::Poste);
 }
 
 RowForm::Built AgreementForm::ownInput(const Row &row)

@@ -5,15 +5,16 @@
 #include "agreements/agreementrecords.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 #include "widgets/conflictprompt.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
-#include "widgets/pagebuttons.h"
 #include "widgets/projectlist.h"
 #include "widgets/tablegrid.h"
 #include "widgets/uiservice.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 
 namespace {
 const char *const NoPostMessage = "aucun poste de travail enregistrer !";
@@ -30,36 +31,33 @@ AgreementPage::AgreementPage(DataModule *data, UiService &ui, QWidget *parent)
     connect(m_cases, &AgreementCases::checklistRequested, this, &AgreementPage::showChecklist);
 
     m_form = new AgreementForm(data, this);
-    connect(m_form, &EntryForm::valueRefused, this, &AgreementPage::showRefusal);
     m_form->setGeometry(0, 173, 934, 204);
     connect(m_form->projectList(), &QComboBox::activated, this, &AgreementPage::projectChosen);
 
     // IMPRIMER is wired by the main window, which opens the print window.
-    static const PageButtons::Command<AgreementPage> buttons[] = {
-        { { "BitBtn6", "NOUVEAU", 936, 180, 119, 25 }, &AgreementPage::m_new, &AgreementPage::newPost },
-        { { "BitBtn7", "ENREGISTRER", 936, 212, 119, 25 }, &AgreementPage::m_save, &AgreementPage::savePost },
-        { { "BitBtn8", "ANNULER", 936, 244, 119, 25 }, &AgreementPage::m_cancel, &AgreementPage::cancelPost },
-        { { "BitBtn9", "MODIFIER", 936, 276, 119, 25 }, &AgreementPage::m_modify,
-            &AgreementPage::modifyPost },
-        { { "BitBtn10", "SUPRIMER", 936, 308, 119, 25 }, &AgreementPage::m_delete,
-            &AgreementPage::deletePost },
-        { { "BitBtn16", "IMPRIMER", 936, 340, 119, 25 }, &AgreementPage::m_print, nullptr },
-    };
-    PageButtons::createCommands(this, buttons);
-    for (const auto &command : buttons)
-        (this->*command.member)->setFont(QFont(QStringLiteral("Times New Roman"), 10));
-    m_save->setEnabled(false);
-    m_cancel->setEnabled(false);
+    using Command = EntryController::Command;
+    m_entry = new EntryController(this, m_form, ui,
+        { { Command::New, "BitBtn6", 936, 180, 119, 25 }, { Command::Save, "BitBtn7", 936, 212, 119, 25 },
+            { Command::Cancel, "BitBtn8", 936, 244, 119, 25 },
+            { Command::Modify, "BitBtn9", 936, 276, 119, 25 },
+            { Command::Delete, "BitBtn10", 936, 308, 119, 25 },
+            { Command::Print, "BitBtn16", 936, 340, 119, 25 } });
+    for (Command command : m_entry->commands())
+        m_entry->button(command)->setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    connect(m_entry->button(Command::New), &QPushButton::clicked, this, &AgreementPage::newPost);
+    connect(m_entry->button(Command::Save), &QPushButton::clicked, this, &AgreementPage::savePost);
+    connect(m_entry->button(Command::Cancel), &QPushButton::clicked, this, &AgreementPage::cancelPost);
+    connect(m_entry->button(Command::Modify), &QPushButton::clicked, this, &AgreementPage::modifyPost);
+    connect(m_entry->button(Command::Delete), &QPushButton::clicked, this, &AgreementPage::deletePost);
 
     // Every post of every employer, in number order; the titles are the field names.
     m_grid = new TableGrid(data->accord(),
-        { { QStringLiteral("Num"), QStringLiteral("Num") },
-            { QStringLiteral("Poste"), QStringLiteral("poste") },
-            { QStringLiteral("Diplome"), QStringLiteral("Diplome") },
-            { QStringLiteral("Experience"), QStringLiteral("experience") },
-            { QStringLiteral("Autre_condition"), QStringLiteral("autre_condition") },
-            { QStringLiteral("Algériens"), QStringLiteral("Algériens") },
-            { QStringLiteral("étrangers"), QStringLiteral("étrangers") } },
+        { { QStringLiteral("Num"), Fields::Accord::Num }, { QStringLiteral("Poste"), Fields::Accord::Poste },
+            { QStringLiteral("Diplome"), Fields::Accord::Diplome },
+            { QStringLiteral("Experience"), Fields::Accord::Experience },
+            { QStringLiteral("Autre_condition"), Fields::Accord::AutreCondition },
+            { QStringLiteral("Algériens"), Fields::Accord::Algeriens },
+            { QStringLiteral("étrangers"), Fields::Accord::Etrangers } },
         this);
     m_grid->setObjectName(QStringLiteral("DBGrid3"));
     m_grid->setGeometry(1, 379, 1056, 141);
@@ -83,36 +81,33 @@ void AgreementPage::setChecklists(QDialog *firstCase, QDialog *secondCase)
     m_secondChecklist = secondCase;
 }
 
-void AgreementPage::enableByRows()
+bool AgreementPage::isEntryOpen() const
 {
-    closeEntry();
-    const bool rows = m_data->accord()->hasRows();
-    m_modify->setEnabled(rows);
-    m_delete->setEnabled(rows);
-    m_print->setEnabled(rows);
+    return m_entry->isEntryOpen();
 }
 
+QPushButton *AgreementPage::printButton() const
+{
+    return m_entry->button(EntryController::Command::Print);
+}
+
+void AgreementPage::enableByRows()
+{
+    closeEntry(EntryController::Print::Kept);
+    m_entry->followRows(m_data->accord()->hasRows());
+}
+
+// IMPRIMER keeps its state while a post is entered.
 void AgreementPage::openEntry()
 {
-    m_entryOpen = true;
-    m_new->setEnabled(false);
-    m_modify->setEnabled(false);
-    m_delete->setEnabled(false);
-    m_save->setEnabled(true);
-    m_cancel->setEnabled(true);
+    m_entry->openEntry(EntryController::Print::Kept);
     m_form->enableEntry(true);
 }
 
-// Back to browsing; IMPRIMER is left to the caller.
-void AgreementPage::closeEntry()
+void AgreementPage::closeEntry(EntryController::Print print)
 {
-    m_entryOpen = false;
     m_form->enableEntry(false);
-    m_new->setEnabled(true);
-    m_modify->setEnabled(true);
-    m_delete->setEnabled(true);
-    m_save->setEnabled(false);
-    m_cancel->setEnabled(false);
+    m_entry->closeEntry(print);
 }
 
 void AgreementPage::dropProjectList()
@@ -142,7 +137,7 @@ void AgreementPage::newPost()
     // An employer entry being typed on the employer page keeps its contact row as it is.
     if (!m_data->contact()->isEditing())
         m_data->contact()->setFiltered(false);
-    if (!posts->append() || !posts->setValue(QStringLiteral("Num"), number)) {
+    if (!posts->append() || !posts->setValue(Fields::Accord::Num, number)) {
         posts->cancel();
         m_ui.error(this, posts->lastError());
         return;
@@ -169,12 +164,8 @@ void AgreementPage::savePost()
         m_ui.message(this, QStringLiteral("Vous devez identifier le poste de travail !"));
         return;
     }
-    QString problem;
-    if (QWidget *bad = m_form->firstRefusedValue(&problem)) {
-        m_ui.message(this, problem);
-        bad->setFocus(Qt::OtherFocusReason);
+    if (m_entry->checkBeforeSave() != EntryController::SaveCheck::Ready)
         return;
-    }
     AgreementRecords records(*m_data);
     if (!records.save(project)) {
         if (ConflictPrompt::refused(m_ui, this, records.lastError(), posts->conflict(), true)) {
@@ -185,16 +176,15 @@ void AgreementPage::savePost()
     }
     if (!posts->renumberedTo().isNull())
         m_ui.message(this, ConflictPrompt::renumbered(QStringLiteral("ce poste"), posts->renumberedTo()));
-    closeEntry();
+    closeEntry(EntryController::Print::On);
     m_form->scrollToTop();
-    m_print->setEnabled(true);
 }
 
 void AgreementPage::cancelPost()
 {
     // NOUVEAU, MODIFIER and SUPRIMER come back even on an empty table: each says there is nothing.
     m_data->accord()->cancel();
-    closeEntry();
+    closeEntry(EntryController::Print::Kept);
     m_form->scrollToTop();
 }
 
@@ -219,8 +209,8 @@ void AgreementPage::deletePost()
         m_ui.message(this, QString::fromUtf8(NoPostMessage));
         return;
     }
-    const QVariant number = posts->value(QStringLiteral("Num"));
-    posts->setFilter(QStringLiteral("num"), number);
+    const QVariant number = posts->value(Fields::Accord::Num);
+    posts->setFilter(Fields::Accord::Num, number);
     posts->setFiltered(true);
     const bool yes = m_ui.confirm(this,
         QStringLiteral("Voulez vous vraiment suprimer cet enregistrement (N°: ") + number.toString()
@@ -229,11 +219,8 @@ void AgreementPage::deletePost()
         && ConflictPrompt::refused(m_ui, this, posts->lastError(), posts->conflict(), false))
         posts->reload();
     posts->setFiltered(false);
-    if (!posts->hasRows()) {
-        m_modify->setEnabled(false);
-        m_delete->setEnabled(false);
-        m_print->setEnabled(false);
-    }
+    if (!posts->hasRows())
+        m_entry->followRows(false);
 }
 
 void AgreementPage::showChecklist(bool firstCase)
@@ -251,7 +238,7 @@ void AgreementPage::applyProjectFilter()
     if (!employers->isOpen() || !employers->hasRows() || contacts->isEditing())
         return;
     contacts->setFiltered(false);
-    contacts->setFilter(QStringLiteral("nom_orga"), employers->value(QStringLiteral("Nom_orga")));
+    contacts->setFilter(Fields::Contact::NomOrga, employers->value(Fields::Employeur::NomOrga));
     contacts->setFiltered(true);
 }
 
@@ -268,14 +255,9 @@ void AgreementPage::projectChosen(int index)
 void AgreementPage::listClicked(int row)
 {
     // While a post is being entered the list stays where it is: moving would store it unchecked.
-    if (m_entryOpen) {
+    if (m_entry->isEntryOpen()) {
         m_grid->followTable();
         return;
     }
     m_grid->moveTableTo(row);
-}
-
-void AgreementPage::showRefusal(QWidget *input, const QString &message)
-{
-    m_ui.message(input, message);
 }

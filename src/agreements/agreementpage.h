@@ -1,14 +1,16 @@
 #pragma once
 
+#include "widgets/entrycontroller.h"
+
 #include <QWidget>
 
 class AgreementCases;
 class AgreementForm;
 class DataModule;
-class UiService;
 class QDialog;
 class QPushButton;
 class TableGrid;
+class UiService;
 
 // The "Accord de principe" page: the posts of each project with their forecast head counts, entered
 // one per agreement row, listed in a grid, and the checklists of an agreement request.
@@ -22,7 +24,10 @@ public:
     AgreementCases *cases() const { return m_cases; }
     AgreementForm *form() const { return m_form; }
     TableGrid *grid() const { return m_grid; }
-    bool isEntryOpen() const { return m_entryOpen; }
+    EntryController *entry() const { return m_entry; }
+    bool isEntryOpen() const;
+    // IMPRIMER, which the main window wires to the print window.
+    QPushButton *printButton() const;
     // The two checklist dialogs the dossier button opens: case 1 and case 2.
     void setChecklists(QDialog *firstCase, QDialog *secondCase);
     // The state after the tables were (re)opened: no entry open, NOUVEAU on, ENREGISTRER and ANNULER
@@ -40,27 +45,20 @@ private:
     void modifyPost(); // MODIFIER
     void deletePost(); // SUPRIMER
     void showChecklist(bool firstCase);
-    // A value the form refused when the user left its input.
-    void showRefusal(QWidget *input, const QString &message);
     void applyProjectFilter();
     void projectChosen(int index);
     void listClicked(int row);
     void openEntry();
-    void closeEntry();
+    // Back to browsing.
+    void closeEntry(EntryController::Print print);
     void dropProjectList();
 
     DataModule *m_data;
     UiService &m_ui;
     AgreementCases *m_cases;
     AgreementForm *m_form;
+    EntryController *m_entry;
     TableGrid *m_grid;
-    QPushButton *m_new;
-    QPushButton *m_save;
-    QPushButton *m_cancel;
-    QPushButton *m_modify;
-    QPushButton *m_delete;
-    QPushButton *m_print;
     QDialog *m_firstChecklist = nullptr;
     QDialog *m_secondChecklist = nullptr;
-    bool m_entryOpen = false;
 };

@@ -3,12 +3,13 @@
 #include "engine/fieldvalue.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 
 #include <limits>
 
 bool AgreementRecords::nextNumber(int *number)
 {
-    const QVariant highest = m_data.accord()->maximum(QStringLiteral("Num"));
+    const QVariant highest = m_data.accord()->maximum(Fields::Accord::Num);
     if (highest.isNull()) {
         *number = 1;
         return true;
@@ -29,13 +30,13 @@ bool AgreementRecords::nextNumber(int *number)
 QString AgreementRecords::ownerOf(const QString &project) const
 {
     Table *contacts = m_data.contact();
-    const auto rows = contacts->fetchRows(
-        0, contacts->rowCount(), { QStringLiteral("Projet"), QStringLiteral("nom_orga") });
+    const auto rows
+        = contacts->fetchRows(0, contacts->rowCount(), { Fields::Contact::Projet, Fields::Contact::NomOrga });
     for (const QVariantList &row : rows) {
         if (FieldValue::display(row.value(0)) == project)
             return FieldValue::display(row.value(1));
     }
-    return contacts->text(QStringLiteral("nom_orga"));
+    return contacts->text(Fields::Contact::NomOrga);
 }
 
 bool AgreementRecords::save(const QString &project)
@@ -46,8 +47,8 @@ bool AgreementRecords::save(const QString &project)
         return false;
     }
     const Table::Snapshot before = posts->snapshot();
-    if (!posts->setValue(QStringLiteral("Projet"), project)
-        || !posts->setValue(QStringLiteral("nom_orga"), ownerOf(project)) || !posts->post()) {
+    if (!posts->setValue(Fields::Accord::Projet, project)
+        || !posts->setValue(Fields::Accord::NomOrga, ownerOf(project)) || !posts->post()) {
         m_error = posts->lastError();
         posts->restore(before);
         return false;

@@ -173,9 +173,8 @@ void MainWindow::attachWindows(AppWindows *windows)
     m_agreementPage->setChecklists(windows->dialog(QStringLiteral("demande_accord")),
         windows->dialog(QStringLiteral("demande_accord1")));
     QDialog *agreementPrint = windows->dialog(QStringLiteral("imp_accord"));
-    if (auto *print = m_agreementPage->findChild<QPushButton *>(QStringLiteral("BitBtn16")))
-        connect(
-            print, &QPushButton::clicked, this, [this, agreementPrint] { m_ui.execDialog(agreementPrint); });
+    connect(m_agreementPage->printButton(), &QPushButton::clicked, this,
+        [this, agreementPrint] { m_ui.execDialog(agreementPrint); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)

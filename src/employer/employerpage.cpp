@@ -5,7 +5,9 @@
 #include "engine/filterguard.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 #include "widgets/conflictprompt.h"
+#include "widgets/entrycontroller.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
@@ -16,10 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-
-namespace {
-const char *const NameField = "Nom_orga";
-}
+#include <QPushButton>
 
 EmployerPage::EmployerPage(DataModule *data, UiService &ui, QWidget *parent)
     : QWidget(parent)
@@ -30,50 +29,44 @@ EmployerPage::EmployerPage(DataModule *data, UiService &ui, QWidget *parent)
     m_notice = Notice::createLabel(this, "Label1", 35, 8);
 
     m_form = new EmployerForm(data, this);
-    connect(m_form, &EntryForm::valueRefused, this, &EmployerPage::showRefusal);
     m_form->setGeometry(0, 32, 918, 314);
 
     m_grid = new TableGrid(data->employeur(),
-        { { QStringLiteral("Employeur"), QStringLiteral("Nom_orga") },
-            { QStringLiteral("Projet"), QStringLiteral("Projet") },
-            { QStringLiteral("Résponsable"), QStringLiteral("Monsieur") },
-            { QStringLiteral("Poste du responsable"), QStringLiteral("Agissant") },
-            { QStringLiteral("Adresse de l'organisme"), QStringLiteral("Adrs_orga") },
-            { QStringLiteral("Adresse à l'étranger"), QStringLiteral("Adrs_etranger") },
-            { QStringLiteral("Nationalité"), QStringLiteral("Nation_orga") },
-            { QStringLiteral("Lieu de l'emploi"), QStringLiteral("Lieu_emploi_orga") },
-            { QStringLiteral("Raison sociale"), QStringLiteral("Nom_raison_sc_orga") },
-            { QStringLiteral("Statut juridique"), QStringLiteral("Statut_juridique") },
-            { QStringLiteral("N° marché"), QStringLiteral("Marche_contrat_num") },
-            { QStringLiteral("Date debut marché"), QStringLiteral("Date_marche") },
-            { QStringLiteral("Date fin marché"), QStringLiteral("Date_marche_fin") } },
+        { { QStringLiteral("Employeur"), Fields::Employeur::NomOrga },
+            { QStringLiteral("Projet"), Fields::Employeur::Projet },
+            { QStringLiteral("Résponsable"), Fields::Employeur::Monsieur },
+            { QStringLiteral("Poste du responsable"), Fields::Employeur::Agissant },
+            { QStringLiteral("Adresse de l'organisme"), Fields::Employeur::AdrsOrga },
+            { QStringLiteral("Adresse à l'étranger"), Fields::Employeur::AdrsEtranger },
+            { QStringLiteral("Nationalité"), Fields::Employeur::NationOrga },
+            { QStringLiteral("Lieu de l'emploi"), Fields::Employeur::LieuEmploiOrga },
+            { QStringLiteral("Raison sociale"), Fields::Employeur::NomRaisonScOrga },
+            { QStringLiteral("Statut juridique"), Fields::Employeur::StatutJuridique },
+            { QStringLiteral("N° marché"), Fields::Employeur::MarcheContratNum },
+            { QStringLiteral("Date debut marché"), Fields::Employeur::DateMarche },
+            { QStringLiteral("Date fin marché"), Fields::Employeur::DateMarcheFin } },
         this);
     m_grid->setObjectName(QStringLiteral("DBGrid2"));
     m_grid->setGeometry(0, 350, 1055, 173);
     m_grid->setTextSizes(16, 15);
     connect(m_grid, &TableGrid::rowClicked, this, &EmployerPage::listClicked);
 
-    createButtons();
+    // IMPRIMER is wired by the main window, which prints the sheet.
+    using Command = EntryController::Command;
+    m_entry = new EntryController(this, m_form, ui,
+        { { Command::New, "BitBtn1", 933, 34, 121, 25 }, { Command::Save, "BitBtn2", 933, 74, 121, 25 },
+            { Command::Modify, "BitBtn3", 933, 114, 121, 25 },
+            { Command::Cancel, "BitBtn4", 933, 154, 121, 25 },
+            { Command::Print, "BitBtn5", 933, 194, 121, 25 },
+            { Command::Delete, "BitBtn19", 933, 236, 121, 25 } });
+    connect(m_entry->button(Command::New), &QPushButton::clicked, this, &EmployerPage::newEntry);
+    connect(m_entry->button(Command::Save), &QPushButton::clicked, this, &EmployerPage::saveEntry);
+    connect(m_entry->button(Command::Modify), &QPushButton::clicked, this, &EmployerPage::modifyEntry);
+    connect(m_entry->button(Command::Cancel), &QPushButton::clicked, this, &EmployerPage::cancelEntry);
+    connect(m_entry->button(Command::Delete), &QPushButton::clicked, this, &EmployerPage::deleteEmployer);
     PageButtons::addEmblem(this, "Image4", 976, 280);
 
     connect(data->employeur(), &Table::beforeRefresh, this, &EmployerPage::pairContactWithCurrent);
-}
-
-void EmployerPage::createButtons()
-{
-    // IMPRIMER is wired by the main window, which prints the sheet.
-    static const PageButtons::Command<EmployerPage> buttons[] = {
-        { { "BitBtn1", "NOUVEAU", 933, 34, 121, 25 }, &EmployerPage::m_new, &EmployerPage::newEntry },
-        { { "BitBtn2", "ENREGISTRER", 933, 74, 121, 25 }, &EmployerPage::m_save, &EmployerPage::saveEntry },
-        { { "BitBtn3", "MODIFIER", 933, 114, 121, 25 }, &EmployerPage::m_modify, &EmployerPage::modifyEntry },
-        { { "BitBtn4", "ANNULER", 933, 154, 121, 25 }, &EmployerPage::m_cancel, &EmployerPage::cancelEntry },
-        { { "BitBtn5", "IMPRIMER", 933, 194, 121, 25 }, &EmployerPage::m_print, nullptr },
-        { { "BitBtn19", "SUPRIMER", 933, 236, 121, 25 }, &EmployerPage::m_delete,
-            &EmployerPage::deleteEmployer },
-    };
-    PageButtons::createCommands(this, buttons);
-    m_save->setEnabled(false);
-    m_cancel->setEnabled(false);
 }
 
 void EmployerPage::setListMenu(QMenu *menu)
@@ -81,23 +74,19 @@ void EmployerPage::setListMenu(QMenu *menu)
     m_grid->setPopupMenu(menu);
 }
 
-void EmployerPage::enableByRows()
+bool EmployerPage::isEntryOpen() const
 {
-    const bool rows = m_data->employeur()->hasRows();
-    m_modify->setEnabled(rows);
-    m_print->setEnabled(rows);
-    m_delete->setEnabled(rows);
+    return m_entry->isEntryOpen();
 }
 
-void EmployerPage::setEntryButtons(bool entryOpen)
+QPushButton *EmployerPage::printButton() const
 {
-    m_entryOpen = entryOpen;
-    m_new->setEnabled(!entryOpen);
-    m_modify->setEnabled(!entryOpen);
-    m_print->setEnabled(!entryOpen);
-    m_delete->setEnabled(!entryOpen);
-    m_save->setEnabled(entryOpen);
-    m_cancel->setEnabled(entryOpen);
+    return m_entry->button(EntryController::Command::Print);
+}
+
+void EmployerPage::enableByRows()
+{
+    m_entry->followRows(m_data->employeur()->hasRows());
 }
 
 void EmployerPage::newEntry()
@@ -117,25 +106,13 @@ void EmployerPage::newEntry()
     }
     m_form->carryChoices(kept);
     m_form->nameEdit()->setFocus(Qt::OtherFocusReason);
-    setEntryButtons(true);
+    m_entry->openEntry(EntryController::Print::Off);
 }
 
 void EmployerPage::saveEntry()
 {
-    QString refused;
-    if (QWidget *input = m_form->firstRefusedValue(&refused)) {
-        m_ui.message(this, refused);
-        input->setFocus(Qt::OtherFocusReason);
-        m_form->ensureWidgetVisible(input);
+    if (m_entry->checkBeforeSave() != EntryController::SaveCheck::Ready)
         return;
-    }
-    if (!m_form->checkMandatory()) {
-        m_ui.message(this,
-            QStringLiteral(
-                "Ces informations sont obligatoires, Merci de remplir tous les informations nécessaires !"));
-        return;
-    }
-    m_form->mandatory().clearMarks();
     FieldEdit *name = m_form->nameEdit();
     name->setText(name->text().trimmed());
 
@@ -152,7 +129,7 @@ void EmployerPage::saveEntry()
     m_data->expatries()->setFiltered(false);
     m_data->accord()->setFiltered(false);
     m_form->setEntryEnabled(false);
-    setEntryButtons(false);
+    m_entry->closeEntry(EntryController::Print::On);
     // After the inputs are disabled: the focus leaving them would scroll the form down again.
     m_form->scrollToTop();
     m_data->employeur()->setFiltered(false);
@@ -165,7 +142,7 @@ void EmployerPage::modifyEntry()
     Table *workers = m_data->expatries();
     const QString name = m_form->nameEdit()->text();
     if (employers->hasRows() && workers->hasRows()) {
-        workers->setFilter(QStringLiteral("Nom_orga"), name);
+        workers->setFilter(Fields::Expatries::NomOrga, name);
         workers->setFiltered(true);
         const int count = workers->rowCount();
         if (count >= 1)
@@ -186,7 +163,7 @@ void EmployerPage::modifyEntry()
         return;
     }
     m_form->nameEdit()->setFocus(Qt::OtherFocusReason);
-    setEntryButtons(true);
+    m_entry->openEntry(EntryController::Print::Off);
 }
 
 void EmployerPage::cancelEntry()
@@ -195,7 +172,7 @@ void EmployerPage::cancelEntry()
     m_form->setEntryEnabled(false);
     m_data->contact()->cancel();
     m_data->employeur()->cancel();
-    setEntryButtons(false);
+    m_entry->closeEntry(EntryController::Print::On);
     enableByRows();
 }
 
@@ -205,16 +182,16 @@ void EmployerPage::deleteEmployer()
     // Nothing to delete: the click is ignored.
     if (!employers->hasRows())
         return;
-    const QString name = employers->text(QString::fromLatin1(NameField));
+    const QString name = employers->text(Fields::Employeur::NomOrga);
     // The views are narrowed to the entry for the time of the question and the delete only.
-    FilterGuard employerView(employers, QStringLiteral("nom_orga"), name);
-    FilterGuard postView(m_data->accord(), QStringLiteral("nom_orga"), name);
+    FilterGuard employerView(employers, Fields::Employeur::NomOrga, name);
+    FilterGuard postView(m_data->accord(), Fields::Accord::NomOrga, name);
     const bool yes = m_ui.confirm(this,
         QStringLiteral("Voulez vous vraiment suprimer cet enregistrement :( ") + name
             + QStringLiteral(") !"));
     if (!yes)
         return;
-    FilterGuard workerView(m_data->expatries(), QStringLiteral("Nom_orga"), name);
+    FilterGuard workerView(m_data->expatries(), Fields::Expatries::NomOrga, name);
     if (m_data->expatries()->hasRows()) {
         m_ui.message(this,
             QStringLiteral("Vous ne pouvez pas suprimer un organisme employeur que vous avez lui affecté des "
@@ -230,7 +207,7 @@ void EmployerPage::deleteEmployer()
 void EmployerPage::listClicked(int row)
 {
     // While an entry is open the list stays where it is: moving would store the entry unchecked.
-    if (m_entryOpen) {
+    if (m_entry->isEntryOpen()) {
         m_grid->followTable();
         return;
     }
@@ -240,7 +217,7 @@ void EmployerPage::listClicked(int row)
 
 bool EmployerPage::showEmployer(const QString &name)
 {
-    if (m_entryOpen)
+    if (m_entry->isEntryOpen())
         return false;
     Table *employers = m_data->employeur();
     if (!employers->locate(name)) {
@@ -268,18 +245,13 @@ void EmployerPage::pairContactWithCurrent()
     Table *employers = m_data->employeur();
     if (!employers->hasRows())
         return;
-    pairContactWith(employers->text(QString::fromLatin1(NameField)));
+    pairContactWith(employers->text(Fields::Employeur::NomOrga));
 }
 
 void EmployerPage::pairContactWith(const QString &name)
 {
     Table *contacts = m_data->contact();
     contacts->setFiltered(false);
-    contacts->setFilter(QStringLiteral("nom_orga"), name);
+    contacts->setFilter(Fields::Contact::NomOrga, name);
     contacts->setFiltered(true);
-}
-
-void EmployerPage::showRefusal(QWidget *input, const QString &message)
-{
-    m_ui.message(input, message);
 }

@@ -3,12 +3,13 @@
 #include <QWidget>
 
 class DataModule;
-class UiService;
 class EmployerForm;
+class EntryController;
 class QLabel;
 class QMenu;
 class QPushButton;
 class TableGrid;
+class UiService;
 
 // The "Organisme" page: the employer entry form, the list of entries and the command buttons that
 // create, check, save, modify, cancel and delete an entry.
@@ -22,8 +23,9 @@ public:
     QLabel *notice() const { return m_notice; }
     EmployerForm *form() const { return m_form; }
     TableGrid *grid() const { return m_grid; }
-    bool isEntryOpen() const { return m_entryOpen; }
-    QPushButton *printButton() const { return m_print; }
+    EntryController *entry() const { return m_entry; }
+    bool isEntryOpen() const;
+    QPushButton *printButton() const;
     // The pop-up menu of the list.
     void setListMenu(QMenu *menu);
     // MODIFIER, IMPRIMER and SUPRIMER follow whether the employer view holds rows.
@@ -37,7 +39,6 @@ signals:
     void entryOpenedForChange();
 
 private:
-    void createButtons();
     void newEntry(); // NOUVEAU
     void saveEntry(); // ENREGISTRER
     void modifyEntry(); // MODIFIER
@@ -47,10 +48,7 @@ private:
     void showClickedEntry();
     // Before the employer view is read again: the contact view follows its first entry.
     void pairContactWithCurrent();
-    // A value the form refused when the user left its input.
-    void showRefusal(QWidget *input, const QString &message);
     void pairContactWith(const QString &name);
-    void setEntryButtons(bool entryOpen);
     void listClicked(int row);
 
     DataModule *m_data;
@@ -58,11 +56,5 @@ private:
     QLabel *m_notice;
     EmployerForm *m_form;
     TableGrid *m_grid;
-    QPushButton *m_new;
-    QPushButton *m_save;
-    QPushButton *m_modify;
-    QPushButton *m_cancel;
-    QPushButton *m_print;
-    QPushButton *m_delete;
-    bool m_entryOpen = false;
+    EntryController *m_entry;
 };

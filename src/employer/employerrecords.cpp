@@ -3,13 +3,14 @@
 #include "engine/database.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 
 bool EmployerRecords::saveEntry()
 {
     Table *employers = m_data.employeur();
     Table *contacts = m_data.contact();
     Database *db = m_data.database();
-    contacts->setValue(QStringLiteral("nom_orga"), employers->value(QStringLiteral("Nom_orga")));
+    contacts->setValue(Fields::Contact::NomOrga, employers->value(Fields::Employeur::NomOrga));
     // Both rows are checked before either is written: a refused employer row leaves no contact row.
     if (!employers->validate()) {
         m_error = employers->lastError();
@@ -51,11 +52,11 @@ bool EmployerRecords::deleteEntry(const QString &name)
     bool ok = employers->remove();
     Table *failed = employers;
     if (ok) {
-        ok = m_data.contact()->removeWhere(QStringLiteral("nom_orga"), name);
+        ok = m_data.contact()->removeWhere(Fields::Contact::NomOrga, name);
         failed = m_data.contact();
     }
     if (ok) {
-        ok = m_data.accord()->removeWhere(QStringLiteral("nom_orga"), name);
+        ok = m_data.accord()->removeWhere(Fields::Accord::NomOrga, name);
         failed = m_data.accord();
     }
     if (ok && db->commit())

@@ -27,70 +27,98 @@ namespace Schemas {
 const TableSchema &contact()
 {
     static const TableSchema schema { QStringLiteral("contact"),
-        { text("nom_orga", 100, true), text("Projet", 100), text("Tel", 15), text("Fax", 15),
-            text("email", 100), text("Nom_c", 100), text("Prenom_c", 100), date("date_nais_c"),
-            text("Lieu_nais_c", 100), text("Poste", 100), text("secteur_juridique", 100),
-            text("droit_applicable", 100), date("date_installation"), text("activite_principal", 100),
-            text("Num_registre", 100), date("date_registre"), text("Num_SS", 50), text("Num_fiscal", 50),
-            text("Maitre_ouvrage", 100), text("adresse_maitre", 100), integer("degre"),
-            integer("duree_travaux") },
-        QStringLiteral("nom_orga"), {} };
+        { text(Fields::Contact::NomOrga, 100, true), text(Fields::Contact::Projet, 100),
+            text(Fields::Contact::Tel, 15), text(Fields::Contact::Fax, 15), text(Fields::Contact::Email, 100),
+            text(Fields::Contact::NomC, 100), text(Fields::Contact::PrenomC, 100),
+            date(Fields::Contact::DateNaisC), text(Fields::Contact::LieuNaisC, 100),
+            text(Fields::Contact::Poste, 100), text(Fields::Contact::SecteurJuridique, 100),
+            text(Fields::Contact::DroitApplicable, 100), date(Fields::Contact::DateInstallation),
+            text(Fields::Contact::ActivitePrincipal, 100), text(Fields::Contact::NumRegistre, 100),
+            date(Fields::Contact::DateRegistre), text(Fields::Contact::NumSS, 50),
+            text(Fields::Contact::NumFiscal, 50), text(Fields::Contact::MaitreOuvrage, 100),
+            text(Fields::Contact::AdresseMaitre, 100), integer(Fields::Contact::Degre),
+            integer(Fields::Contact::DureeTravaux) },
+        Fields::Contact::NomOrga, {} };
     return schema;
 }
 
 const TableSchema &accord()
 {
     static const TableSchema schema { QStringLiteral("Accord"),
-        { integer("Num", true), text("nom_orga", 100), text("Projet", 100), text("poste", 100),
-            text("Diplome", 100), integer("experience"), text("autre_condition", 100), integer("Algériens"),
-            integer("étrangers") },
-        QStringLiteral("Num"), { { QStringLiteral("nom_orga") }, { QStringLiteral("Projet") } } };
+        { integer(Fields::Accord::Num, true), text(Fields::Accord::NomOrga, 100),
+            text(Fields::Accord::Projet, 100), text(Fields::Accord::Poste, 100),
+            text(Fields::Accord::Diplome, 100), integer(Fields::Accord::Experience),
+            text(Fields::Accord::AutreCondition, 100), integer(Fields::Accord::Algeriens),
+            integer(Fields::Accord::Etrangers) },
+        Fields::Accord::Num, { { Fields::Accord::NomOrga }, { Fields::Accord::Projet } } };
     return schema;
 }
 
 const TableSchema &employeur()
 {
     static const TableSchema schema { QStringLiteral("Employeur"),
-        { text("Nom_orga", 100, true), integer("Num_ordre"), integer("Num_prorogation_e"), text("Projet", 50),
-            text("Profil", 150), text("Monsieur", 50), text("Adrs_orga", 100), text("Nation_orga", 50),
-            text("Lieu_emploi_orga", 50), text("Nom_raison_sc_orga", 50), text("Statut_juridique", 50),
-            integer("Marche_contrat_num"), date("Date_marche"), text("Agissant", 30), text("Accord", 30),
-            integer("Nb_et"), integer("Nb_al"), text("Motif_accord", 60), integer("Num_accord"),
-            date("Date_marche_fin"), text("Adrs_etranger", 100), integer("Nb_t") },
-        QStringLiteral("Nom_orga"), {} };
+        { text(Fields::Employeur::NomOrga, 100, true), integer(Fields::Employeur::NumOrdre),
+            integer(Fields::Employeur::NumProrogationE), text(Fields::Employeur::Projet, 50),
+            text(Fields::Employeur::Profil, 150), text(Fields::Employeur::Monsieur, 50),
+            text(Fields::Employeur::AdrsOrga, 100), text(Fields::Employeur::NationOrga, 50),
+            text(Fields::Employeur::LieuEmploiOrga, 50), text(Fields::Employeur::NomRaisonScOrga, 50),
+            text(Fields::Employeur::StatutJuridique, 50), integer(Fields::Employeur::MarcheContratNum),
+            date(Fields::Employeur::DateMarche), text(Fields::Employeur::Agissant, 30),
+            text(Fields::Employeur::Accord, 30), integer(Fields::Employeur::NbEt),
+            integer(Fields::Employeur::NbAl), text(Fields::Employeur::MotifAccord, 60),
+            integer(Fields::Employeur::NumAccord), date(Fields::Employeur::DateMarcheFin),
+            text(Fields::Employeur::AdrsEtranger, 100), integer(Fields::Employeur::NbT) },
+        Fields::Employeur::NomOrga, {} };
     return schema;
 }
 
 const TableSchema &expatries()
 {
     static const TableSchema schema { QStringLiteral("Expatries"),
-        { integer("Num_Ordre", true), integer("Num_prorogation_B"), integer("Num_Conjoint"),
-            text("Nom_orga", 100), text("Projet", 150), text("Nom", 50), text("Prenom", 50),
-            text("Carte_resid_num", 15), text("Carte_resid_du", 15), text("Carte_resid_au", 15),
-            text("Carte_resid_delivre", 15), date("Date_nais"), date("Date_entrer_alg"), text("Sex", 15),
-            text("Nom_jeune_fille", 50), text("Nation", 50), text("Situation_familiale", 15),
-            text("Adrs_alg", 50), text("Diplome", 50), text("Poste_occupe", 100), text("Lieu_emploi", 50),
-            text("Brut", 10), text("Net", 10), text("I_avantage", 100), text("Demeurant", 50),
-            text("Refugie_politique", 3), text("Apatride", 3), text("Passeport_num", 15),
-            date("Passeport_delivre"), text("Passeport_par", 50), date("Passeport_date_debut"),
-            date("Passeport_date_fin"), text("Lieu_nais", 50), text("Sejour", 50),
-            text("Emploi_precedent", 100), text("Qualification", 100), text("Avis_wilaya", 50),
-            text("Decision_wilaya", 100), integer("Etat_i"), integer("Etat_V"), integer("Etat_R"),
-            text("Emploi_objet", 100), integer("Duree"), date("Date_enregistrement"), text("Pm_delivre", 15),
-            text("Rejet_avis", 100), text("Rejet_decision", 100), text("Adresse_etranger", 100),
-            text("Ss_alg", 50), text("Ss_etranger", 50), text("Nom_pere", 100), text("Nom_mere", 100),
-            integer("Exper"), text("Traiteur", 100), date("Date_traitement"), text("Heure_traitement", 10),
-            text("Type_demande", 100), integer("Num_pt_att"), date("Date_pt_att"), date("Date_du_pt_att"),
-            date("Date_au_pt_att"), date("Date_debut_contrat"), date("Date_fin_contrat"),
-            integer("Num_apt_etabli"), date("Date_apt_etabli"), integer("Num_pt_etabli"),
-            date("Date_pt_etabli"), text("Age_jour", 10), text("Etat_traitement", 5), text("Pays", 50),
-            text("Nature_activite", 100), text("Tel", 15), text("Fax", 15), text("Email", 100),
-            integer("ArchiveBDD"), text("Motif_restitution", 250), date("Date_restitution") },
-        QStringLiteral("Num_Ordre"),
+        { integer(Fields::Expatries::NumOrdre, true), integer(Fields::Expatries::NumProrogationB),
+            integer(Fields::Expatries::NumConjoint), text(Fields::Expatries::NomOrga, 100),
+            text(Fields::Expatries::Projet, 150), text(Fields::Expatries::Nom, 50),
+            text(Fields::Expatries::Prenom, 50), text(Fields::Expatries::CarteResidNum, 15),
+            text(Fields::Expatries::CarteResidDu, 15), text(Fields::Expatries::CarteResidAu, 15),
+            text(Fields::Expatries::CarteResidDelivre, 15), date(Fields::Expatries::DateNais),
+            date(Fields::Expatries::DateEntrerAlg), text(Fields::Expatries::Sex, 15),
+            text(Fields::Expatries::NomJeuneFille, 50), text(Fields::Expatries::Nation, 50),
+            text(Fields::Expatries::SituationFamiliale, 15), text(Fields::Expatries::AdrsAlg, 50),
+            text(Fields::Expatries::Diplome, 50), text(Fields::Expatries::PosteOccupe, 100),
+            text(Fields::Expatries::LieuEmploi, 50), text(Fields::Expatries::Brut, 10),
+            text(Fields::Expatries::Net, 10), text(Fields::Expatries::IAvantage, 100),
+            text(Fields::Expatries::Demeurant, 50), text(Fields::Expatries::RefugiePolitique, 3),
+            text(Fields::Expatries::Apatride, 3), text(Fields::Expatries::PasseportNum, 15),
+            date(Fields::Expatries::PasseportDelivre), text(Fields::Expatries::PasseportPar, 50),
+            date(Fields::Expatries::PasseportDateDebut), date(Fields::Expatries::PasseportDateFin),
+            text(Fields::Expatries::LieuNais, 50), text(Fields::Expatries::Sejour, 50),
+            text(Fields::Expatries::EmploiPrecedent, 100), text(Fields::Expatries::Qualification, 100),
+            text(Fields::Expatries::AvisWilaya, 50), text(Fields::Expatries::DecisionWilaya, 100),
+            integer(Fields::Expatries::EtatI), integer(Fields::Expatries::EtatV),
+            integer(Fields::Expatries::EtatR), text(Fields::Expatries::EmploiObjet, 100),
+            integer(Fields::Expatries::Duree), date(Fields::Expatries::DateEnregistrement),
+            text(Fields::Expatries::PmDelivre, 15), text(Fields::Expatries::RejetAvis, 100),
+            text(Fields::Expatries::RejetDecision, 100), text(Fields::Expatries::AdresseEtranger, 100),
+            text(Fields::Expatries::SsAlg, 50), text(Fields::Expatries::SsEtranger, 50),
+            text(Fields::Expatries::NomPere, 100), text(Fields::Expatries::NomMere, 100),
+            integer(Fields::Expatries::Exper), text(Fields::Expatries::Traiteur, 100),
+            date(Fields::Expatries::DateTraitement), text(Fields::Expatries::HeureTraitement, 10),
+            text(Fields::Expatries::TypeDemande, 100), integer(Fields::Expatries::NumPtAtt),
+            date(Fields::Expatries::DatePtAtt), date(Fields::Expatries::DateDuPtAtt),
+            date(Fields::Expatries::DateAuPtAtt), date(Fields::Expatries::DateDebutContrat),
+            date(Fields::Expatries::DateFinContrat), integer(Fields::Expatries::NumAptEtabli),
+            date(Fields::Expatries::DateAptEtabli), integer(Fields::Expatries::NumPtEtabli),
+            date(Fields::Expatries::DatePtEtabli), text(Fields::Expatries::AgeJour, 10),
+            text(Fields::Expatries::EtatTraitement, 5), text(Fields::Expatries::Pays, 50),
+            text(Fields::Expatries::NatureActivite, 100), text(Fields::Expatries::Tel, 15),
+            text(Fields::Expatries::Fax, 15), text(Fields::Expatries::Email, 100),
+            integer(Fields::Expatries::ArchiveBDD), text(Fields::Expatries::MotifRestitution, 250),
+            date(Fields::Expatries::DateRestitution) },
+        Fields::Expatries::NumOrdre,
         // The employer's workers by project and post (the head counts read the index alone), and the
         // dates that fall due.
-        { { QStringLiteral("Nom_orga"), QStringLiteral("Projet"), QStringLiteral("Poste_occupe") },
-            { QStringLiteral("Passeport_date_fin") }, { QStringLiteral("Date_fin_contrat") } } };
+        { { Fields::Expatries::NomOrga, Fields::Expatries::Projet, Fields::Expatries::PosteOccupe },
+            { Fields::Expatries::PasseportDateFin }, { Fields::Expatries::DateFinContrat } } };
     return schema;
 }
 

@@ -1,22 +1,21 @@
 #include "widgets/pagebuttons.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
-QList<QPushButton *> PageButtons::create(QWidget *page, std::initializer_list<Button> places)
+namespace PageButtons {
+
+QPushButton *create(QWidget *page, const char *objectName, const QString &caption, const QRect &place)
 {
-    QList<QPushButton *> buttons;
-    for (const Button &place : places) {
-        auto *button = new QPushButton(QString::fromUtf8(place.caption), page);
-        button->setObjectName(QString::fromLatin1(place.objectName));
-        button->setAccessibleName(button->text());
-        button->setGeometry(place.x, place.y, place.width, place.height);
-        buttons << button;
-    }
-    return buttons;
+    auto *button = new QPushButton(caption, page);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(button->text());
+    button->setGeometry(place);
+    return button;
 }
 
-void PageButtons::addEmblem(QWidget *page, const char *objectName, int x, int y)
+void addEmblem(QWidget *page, const char *objectName, int x, int y)
 {
     auto *picture = new QLabel(page);
     picture->setObjectName(QString::fromLatin1(objectName));
@@ -24,3 +23,5 @@ void PageButtons::addEmblem(QWidget *page, const char *objectName, int x, int y)
     picture->setScaledContents(true);
     picture->setGeometry(x, y, 33, 33);
 }
+
+} // namespace PageButtons

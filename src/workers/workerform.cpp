@@ -3,6 +3,7 @@
 #include "engine/fieldvalue.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 #include "widgets/captionlabel.h"
 #include "widgets/datepicker.h"
 #include "widgets/fieldedit.h"
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
+namespace F = Fields::Expatries;
 using Kind = RowForm::Kind;
 constexpr Kind Typed = Kind::Typed;
 constexpr Kind Pick = Kind::Pick;
@@ -32,79 +34,79 @@ constexpr int Trim = RowForm::Trimmed;
 const RowForm::Row Rows[] = {
     // Kind, caption, table, field, mandatory, typing rules, pick list, object name, hidden field's
     // object name, section, grid row, column, span, options.
-    { Typed, "NUMÉRO :", Workers, "Num_Ordre", Optional, Plain,
+    { Typed, "NUMÉRO :", Workers, F::NumOrdre, Optional, Plain,
         nullptr, "DBEdit14", nullptr, 0, 0, 0, 1, RowForm::KeepDisabled },
-    { Pick, "TYPE DE DEMANDE :", Workers, "Type_demande", Mandatory, Caps,
+    { Pick, "TYPE DE DEMANDE :", Workers, F::TypeDemande, Mandatory, Caps,
         "workers/request-types", "ComboBox4", nullptr, 0, 0, 1, 3, Trim | RowForm::ClickFocus },
-    { Typed, "NOM :", Workers, "Nom", Mandatory, Names, nullptr, nullptr, nullptr, 0, 1, 0, 4, 0 },
-    { Typed, "PRÉNOM :", Workers, "Prenom", Mandatory, Names, nullptr, nullptr, nullptr, 0, 2, 0, 4, 0 },
-    { Date, "DATE DE NAISSANCE :", Workers, "Date_nais", Mandatory, Plain,
+    { Typed, "NOM :", Workers, F::Nom, Mandatory, Names, nullptr, nullptr, nullptr, 0, 1, 0, 4, 0 },
+    { Typed, "PRÉNOM :", Workers, F::Prenom, Mandatory, Names, nullptr, nullptr, nullptr, 0, 2, 0, 4, 0 },
+    { Date, "DATE DE NAISSANCE :", Workers, F::DateNais, Mandatory, Plain,
         nullptr, "DateTimePicker3", nullptr, 0, 3, 0, 1, 0 },
-    { Typed, "LIEU DE NAISSANCE :", Workers, "Lieu_nais", Mandatory, Caps,
+    { Typed, "LIEU DE NAISSANCE :", Workers, F::LieuNais, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 3, 1, 3, 0 },
-    { Pick, "GENRE :", Workers, "Sex", Mandatory, Caps, "workers/sexes", "ComboBox5", nullptr, 0, 4, 0, 1, Trim },
-    { Pick, "SITUATION FAMILIALE :", Workers, "Situation_familiale", Mandatory, Caps,
+    { Pick, "GENRE :", Workers, F::Sex, Mandatory, Caps, "workers/sexes", "ComboBox5", nullptr, 0, 4, 0, 1, Trim },
+    { Pick, "SITUATION FAMILIALE :", Workers, F::SituationFamiliale, Mandatory, Caps,
         "workers/marital-statuses", "ComboBox6", nullptr, 0, 4, 1, 1, Trim },
-    { Typed, "NOM JEUNE FILLE :", Workers, "Nom_jeune_fille", Optional, Names,
+    { Typed, "NOM JEUNE FILLE :", Workers, F::NomJeuneFille, Optional, Names,
         nullptr, nullptr, nullptr, 0, 4, 2, 2, 0 },
-    { Pick, "PAYS :", Workers, "Pays", Mandatory, Caps, "workers/countries", "ComboBox7", nullptr, 0, 5, 0, 2, Trim },
-    { Pick, "NATIONALITÉ :", Workers, "Nation", Mandatory, Caps,
+    { Pick, "PAYS :", Workers, F::Pays, Mandatory, Caps, "workers/countries", "ComboBox7", nullptr, 0, 5, 0, 2, Trim },
+    { Pick, "NATIONALITÉ :", Workers, F::Nation, Mandatory, Caps,
         "workers/nationalities", "ComboBox8", nullptr, 0, 5, 2, 2, Trim },
-    { Pick, "APATRIDE :", Workers, "Apatride", Mandatory, Caps, "workers/yes-no", "ComboBox9", nullptr, 0, 6, 0, 1, Trim },
-    { Pick, "RÉFUGIE POLITIQUE :", Workers, "Refugie_politique", Mandatory, Caps,
+    { Pick, "APATRIDE :", Workers, F::Apatride, Mandatory, Caps, "workers/yes-no", "ComboBox9", nullptr, 0, 6, 0, 1, Trim },
+    { Pick, "RÉFUGIE POLITIQUE :", Workers, F::RefugiePolitique, Mandatory, Caps,
         "workers/yes-no", "ComboBox10", nullptr, 0, 6, 1, 1, Trim },
-    { Typed, "N° DE LA SÉCURITÉ SOCIALE EN ALGÉRIE :", Workers, "Ss_alg", Optional, Caps,
+    { Typed, "N° DE LA SÉCURITÉ SOCIALE EN ALGÉRIE :", Workers, F::SsAlg, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 6, 2, 1, 0 },
-    { Typed, "N° DE LA SÉCURITÉ SOCIALE A L'ÉTRANGER :", Workers, "Ss_etranger", Optional, Caps,
+    { Typed, "N° DE LA SÉCURITÉ SOCIALE A L'ÉTRANGER :", Workers, F::SsEtranger, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 6, 3, 1, 0 },
-    { Typed, "NOM DU PERE :", Workers, "Nom_pere", Mandatory, Names, nullptr, nullptr, nullptr, 0, 7, 0, 2, 0 },
-    { Typed, "NOM DE LA MERE :", Workers, "Nom_mere", Mandatory, Names, nullptr, nullptr, nullptr, 0, 7, 2, 2, 0 },
-    { Typed, "DIPLÔME :", Workers, "Diplome", Mandatory, Caps, nullptr, nullptr, nullptr, 0, 8, 0, 4, 0 },
-    { Pick, "QUALIFICATION :", Workers, "Qualification", Mandatory, Plain,
+    { Typed, "NOM DU PERE :", Workers, F::NomPere, Mandatory, Names, nullptr, nullptr, nullptr, 0, 7, 0, 2, 0 },
+    { Typed, "NOM DE LA MERE :", Workers, F::NomMere, Mandatory, Names, nullptr, nullptr, nullptr, 0, 7, 2, 2, 0 },
+    { Typed, "DIPLÔME :", Workers, F::Diplome, Mandatory, Caps, nullptr, nullptr, nullptr, 0, 8, 0, 4, 0 },
+    { Pick, "QUALIFICATION :", Workers, F::Qualification, Mandatory, Plain,
         "workers/qualifications", "ComboBox11", nullptr, 0, 9, 0, 2, Trim },
-    { Pick, "EXPERIENCE :", Workers, "Exper", Mandatory, Plain,
+    { Pick, "EXPERIENCE :", Workers, F::Exper, Mandatory, Plain,
         "workers/experiences", "ComboBox12", nullptr, 0, 9, 2, 1, Trim | RowForm::WholeNumber },
     { Own, "PROJET :", nullptr, nullptr, Optional, Plain, nullptr, "DBLookupComboBox1", nullptr, 0, 10, 0, 4, 0 },
-    { Typed, "POSTE A OCCUPER :", Workers, "Poste_occupe", Mandatory, Names,
+    { Typed, "POSTE A OCCUPER :", Workers, F::PosteOccupe, Mandatory, Names,
         nullptr, nullptr, nullptr, 0, 11, 0, 4, 0 },
-    { Pick, "DURÉE DE RECRUTEMENT :", Workers, "Duree", Mandatory, Plain,
+    { Pick, "DURÉE DE RECRUTEMENT :", Workers, F::Duree, Mandatory, Plain,
         "workers/durations", "ComboBox13", nullptr, 0, 12, 0, 1, Trim | RowForm::WholeNumber },
-    { Date, "DU ( PRÉVISIONNELLE) :", Workers, "Date_debut_contrat", Mandatory, Plain,
+    { Date, "DU ( PRÉVISIONNELLE) :", Workers, F::DateDebutContrat, Mandatory, Plain,
         nullptr, "DateTimePicker4", nullptr, 0, 12, 1, 1, 0 },
-    { Date, "DATE FIN DU CONTRAT :", Workers, "Date_fin_contrat", Optional, Plain,
+    { Date, "DATE FIN DU CONTRAT :", Workers, F::DateFinContrat, Optional, Plain,
         nullptr, "DateTimePicker5", nullptr, 0, 12, 2, 1, RowForm::KeepDisabled },
-    { Typed, "SALAIRE BRUT (DA):", Workers, "Brut", Mandatory, Caps,
+    { Typed, "SALAIRE BRUT (DA):", Workers, F::Brut, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 13, 0, 1, RowForm::Amount },
-    { Typed, "SALAIRE NET (DA):", Workers, "Net", Mandatory, Caps,
+    { Typed, "SALAIRE NET (DA):", Workers, F::Net, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 13, 1, 1, RowForm::Amount },
-    { Typed, "AUTRE AVANTAGES :", Workers, "I_avantage", Optional, Caps,
+    { Typed, "AUTRE AVANTAGES :", Workers, F::IAvantage, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 14, 0, 4, 0 },
-    { Pick, "SÉJOUR :", Workers, "Sejour", Mandatory, Plain, "workers/yes-no", "ComboBox14", nullptr, 0, 15, 0, 1, Trim },
-    { Typed, "CARTE RÉSIDENCE N° :", Workers, "Carte_resid_num", Optional, Caps,
+    { Pick, "SÉJOUR :", Workers, F::Sejour, Mandatory, Plain, "workers/yes-no", "ComboBox14", nullptr, 0, 15, 0, 1, Trim },
+    { Typed, "CARTE RÉSIDENCE N° :", Workers, F::CarteResidNum, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 15, 1, 3, 0 },
-    { Date, "DÉLIVRÉ LE :", Workers, "Carte_resid_delivre", Optional, Plain,
+    { Date, "DÉLIVRÉ LE :", Workers, F::CarteResidDelivre, Optional, Plain,
         nullptr, "DateTimePicker6", nullptr, 0, 16, 1, 1, 0 },
-    { Date, "DU :", Workers, "Carte_resid_du", Optional, Plain, nullptr, "DateTimePicker7", nullptr, 0, 16, 2, 1, 0 },
-    { Date, "AU :", Workers, "Carte_resid_au", Optional, Plain, nullptr, "DateTimePicker8", nullptr, 0, 16, 3, 1, 0 },
-    { Date, "DATE D'ENTRÉE EN ALGÉRIE :", Workers, "Date_entrer_alg", Optional, Plain,
+    { Date, "DU :", Workers, F::CarteResidDu, Optional, Plain, nullptr, "DateTimePicker7", nullptr, 0, 16, 2, 1, 0 },
+    { Date, "AU :", Workers, F::CarteResidAu, Optional, Plain, nullptr, "DateTimePicker8", nullptr, 0, 16, 3, 1, 0 },
+    { Date, "DATE D'ENTRÉE EN ALGÉRIE :", Workers, F::DateEntrerAlg, Optional, Plain,
         nullptr, "DateTimePicker9", nullptr, 0, 17, 0, 1, 0 },
-    { Typed, "ADRESSE EN ALGÉRIE :", Workers, "Adrs_alg", Mandatory, Caps,
+    { Typed, "ADRESSE EN ALGÉRIE :", Workers, F::AdrsAlg, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 17, 1, 3, 0 },
-    { Typed, "PASSEPORT N° :", Workers, "Passeport_num", Mandatory, Caps,
+    { Typed, "PASSEPORT N° :", Workers, F::PasseportNum, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 18, 0, 1, 0 },
-    { Date, "PASSEPORT DÉLIVRÉ LE :", Workers, "Passeport_delivre", Mandatory, Plain,
+    { Date, "PASSEPORT DÉLIVRÉ LE :", Workers, F::PasseportDelivre, Mandatory, Plain,
         nullptr, "DateTimePicker10", "DBEdit51", 0, 18, 1, 1, 0 },
-    { Date, "DATE DÉBUT DU PASSEPORT :", Workers, "Passeport_date_debut", Mandatory, Plain,
+    { Date, "DATE DÉBUT DU PASSEPORT :", Workers, F::PasseportDateDebut, Mandatory, Plain,
         nullptr, "DateTimePicker11", nullptr, 0, 18, 2, 1, 0 },
-    { Date, "DATE FIN DU PASSEPORT :", Workers, "Passeport_date_fin", Mandatory, Plain,
+    { Date, "DATE FIN DU PASSEPORT :", Workers, F::PasseportDateFin, Mandatory, Plain,
         nullptr, "DateTimePicker12", nullptr, 0, 18, 3, 1, 0 },
-    { Typed, "PASSEPORT DÉLIVRÉ PAR :", Workers, "Passeport_par", Mandatory, Caps,
+    { Typed, "PASSEPORT DÉLIVRÉ PAR :", Workers, F::PasseportPar, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 19, 0, 4, 0 },
-    { Typed, "EMPLOI PRÉCÉDEMMENT OCCUPÉ :", Workers, "Emploi_precedent", Optional, Caps,
+    { Typed, "EMPLOI PRÉCÉDEMMENT OCCUPÉ :", Workers, F::EmploiPrecedent, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 20, 0, 4, 0 },
-    { Typed, "ADRESSE A L'ÉTRANGER :", Workers, "Adresse_etranger", Mandatory, Caps,
+    { Typed, "ADRESSE A L'ÉTRANGER :", Workers, F::AdresseEtranger, Mandatory, Caps,
         nullptr, nullptr, nullptr, 0, 21, 0, 4, 0 },
-    { Typed, "OBJET DE L'EMPLOI :", Workers, "Emploi_objet", Optional, Caps,
+    { Typed, "OBJET DE L'EMPLOI :", Workers, F::EmploiObjet, Optional, Caps,
         nullptr, nullptr, nullptr, 0, 22, 0, 4, 0 },
 };
 // clang-format on
@@ -117,10 +119,9 @@ WorkerForm::WorkerForm(DataModule *data, QWidget *parent)
     addSections({ nullptr });
     build(Rows);
     column()->addStretch();
-    m_number = typedField(QStringLiteral("Num_Ordre"));
-    m_maidenWidgets = widgetsOf({ "Nom_jeune_fille" });
-    m_cardWidgets
-        = widgetsOf({ "Carte_resid_num", "Carte_resid_delivre", "Carte_resid_du", "Carte_resid_au" });
+    m_number = typedField(F::NumOrdre);
+    m_maidenWidgets = widgetsOf({ F::NomJeuneFille });
+    m_cardWidgets = widgetsOf({ F::CarteResidNum, F::CarteResidDelivre, F::CarteResidDu, F::CarteResidAu });
     addMandatoryFields();
     connectRules();
     showMaidenName(false);
@@ -147,16 +148,16 @@ QList<QWidget *> WorkerForm::widgetsOf(std::initializer_list<const char *> field
 
 void WorkerForm::addMandatoryFields()
 {
-    addMandatory({ "Type_demande", "Nom", "Prenom", "Date_nais", "Lieu_nais", "Sex", "Situation_familiale",
-        "Pays", "Nation", "Apatride", "Refugie_politique", "Nom_pere", "Nom_mere", "Diplome", "Qualification",
-        "Exper", "Poste_occupe", "Duree", "Date_debut_contrat", "Date_fin_contrat", "Sejour", "Adrs_alg",
-        "Adresse_etranger", "Brut", "Net", "Passeport_num", "Passeport_delivre", "Passeport_par",
-        "Passeport_date_debut", "Passeport_date_fin" });
+    addMandatory({ F::TypeDemande, F::Nom, F::Prenom, F::DateNais, F::LieuNais, F::Sex, F::SituationFamiliale,
+        F::Pays, F::Nation, F::Apatride, F::RefugiePolitique, F::NomPere, F::NomMere, F::Diplome,
+        F::Qualification, F::Exper, F::PosteOccupe, F::Duree, F::DateDebutContrat, F::DateFinContrat,
+        F::Sejour, F::AdrsAlg, F::AdresseEtranger, F::Brut, F::Net, F::PasseportNum, F::PasseportDelivre,
+        F::PasseportPar, F::PasseportDateDebut, F::PasseportDateFin });
     // The end date is computed, never picked: an empty one sends the user to the start date.
     MandatoryCheck check;
     for (MandatoryCheck::Item item : mandatory().items()) {
-        if (item.typed == typedField(QStringLiteral("Date_fin_contrat")))
-            item.focus = datePicker(QStringLiteral("Date_debut_contrat"));
+        if (item.typed == typedField(F::DateFinContrat))
+            item.focus = datePicker(F::DateDebutContrat);
         check.add(item);
     }
     mandatory() = check;
@@ -165,16 +166,14 @@ void WorkerForm::addMandatoryFields()
 void WorkerForm::connectRules()
 {
     const auto maidenRule = [this] {
-        applyMaidenRule(pickList(QStringLiteral("Sex"))->currentText(),
-            pickList(QStringLiteral("Situation_familiale"))->currentText());
+        applyMaidenRule(pickList(F::Sex)->currentText(), pickList(F::SituationFamiliale)->currentText());
     };
-    connect(pickList(QStringLiteral("Sex")), &PickList::written, this, maidenRule);
-    connect(pickList(QStringLiteral("Situation_familiale")), &PickList::written, this, maidenRule);
-    connect(pickList(QStringLiteral("Sejour")), &PickList::written, this,
-        [this] { applyCardRule(pickList(QStringLiteral("Sejour"))->currentText()); });
-    connect(pickList(QStringLiteral("Duree")), &PickList::written, this, &WorkerForm::computeEndDate);
-    connect(datePicker(QStringLiteral("Date_debut_contrat")), &DatePicker::written, this,
-        &WorkerForm::computeEndDate);
+    connect(pickList(F::Sex), &PickList::written, this, maidenRule);
+    connect(pickList(F::SituationFamiliale), &PickList::written, this, maidenRule);
+    connect(pickList(F::Sejour), &PickList::written, this,
+        [this] { applyCardRule(pickList(F::Sejour)->currentText()); });
+    connect(pickList(F::Duree), &PickList::written, this, &WorkerForm::computeEndDate);
+    connect(datePicker(F::DateDebutContrat), &DatePicker::written, this, &WorkerForm::computeEndDate);
 }
 
 void WorkerForm::setEntryEnabled(bool enabled, bool includingProjects)
@@ -213,9 +212,8 @@ void WorkerForm::applyCardRule(const QString &stay)
 void WorkerForm::applyRulesFromRow()
 {
     Table *workers = data()->expatries();
-    applyMaidenRule(
-        workers->text(QStringLiteral("Sex")), workers->text(QStringLiteral("Situation_familiale")));
-    applyCardRule(workers->text(QStringLiteral("Sejour")));
+    applyMaidenRule(workers->text(F::Sex), workers->text(F::SituationFamiliale));
+    applyCardRule(workers->text(F::Sejour));
 }
 
 // Runs after the start date or the duration was written. A duration that is no whole number of
@@ -223,11 +221,11 @@ void WorkerForm::applyRulesFromRow()
 // user is typing: the duration is refused when the user leaves it, and the save names what is missing.
 void WorkerForm::computeEndDate()
 {
-    const QString duration = data()->expatries()->text(QStringLiteral("Duree"));
-    DatePicker *startPicker = datePicker(QStringLiteral("Date_debut_contrat"));
+    const QString duration = data()->expatries()->text(F::Duree);
+    DatePicker *startPicker = datePicker(F::DateDebutContrat);
     if (duration.trimmed().isEmpty() || !NumberCheck::problem(duration, {}).isEmpty()
         || startPicker->isBlank())
         return;
     const QDate end = ContractDates::endDate(startPicker->date(), duration.trimmed().toInt());
-    typedField(QStringLiteral("Date_fin_contrat"))->setText(FieldValue::formatDate(end));
+    typedField(F::DateFinContrat)->setText(FieldValue::formatDate(end));
 }

@@ -2,7 +2,9 @@
 
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 #include "widgets/conflictprompt.h"
+#include "widgets/entrycontroller.h"
 #include "widgets/entryform.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
@@ -16,34 +18,36 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 const char *const NoWorkerMessage = "Aucun expatrie enregistrer sur la base de données !";
 
 QList<TableModel::Column> listColumns()
 {
-    static const char *const columns[][2] = { { "Num_Ordre", "N° Ordre" }, { "Nom", "Nom" },
-        { "Prenom", "Prenom" }, { "Date_nais", "Date de naissance" }, { "Lieu_nais", "Lieu de naissance" },
-        { "Sex", "Genre" }, { "Situation_familiale", "Situation familiale" },
-        { "Nom_jeune_fille", "Nom de jeune fille" }, { "Nom_pere", "Nom du père" },
-        { "Nom_mere", "Nom de la mère" }, { "Carte_resid_num", "Carte_resid_num" },
-        { "Carte_resid_du", "Carte_resid_du" }, { "Carte_resid_au", "Carte_resid_au" },
-        { "Carte_resid_delivre", "Carte_resid_delivre" }, { "Date_entrer_alg", "Date_entrer_alg" },
-        { "Nation", "Nationalité" }, { "Adrs_alg", "Adresse en Algérie" }, { "Diplome", "Diplôme" },
-        { "Poste_occupe", "Poste à occuper" }, { "Lieu_emploi", "Lieu de l'emploi" },
-        { "Brut", "Salaire Brut" }, { "Net", "Salaire Net" }, { "I_avantage", "Autre avantages" },
-        { "Demeurant", "Demeurant" }, { "Refugie_politique", "Réfugie politique" },
-        { "Apatride", "Apatride" }, { "Passeport_num", "N° Passeport" },
-        { "Passeport_delivre", "Date délivrance du passeport" }, { "Passeport_par", "Passeport délivré par" },
-        { "Passeport_date_debut", "Date debut du passeport" },
-        { "Passeport_date_fin", "Date fin du passeport" }, { "Sejour", "Séjour" },
-        { "Emploi_precedent", "Emploi_precedent" }, { "Qualification", "Qualification" },
-        { "Emploi_objet", "Emploi_objet" }, { "Duree", "Duree" }, { "Adresse_etranger", "Adresse_etranger" },
-        { "Ss_alg", "Ss_alg" }, { "Ss_etranger", "Ss_etranger" }, { "Exper", "Exper" },
-        { "Type_demande", "Type_demande" }, { "Date_debut_contrat", "Date_debut_contrat" },
-        { "Date_fin_contrat", "Date_fin_contrat" }, { "Pays", "Pays" },
-        { "Nature_activite", "Nature_activite" }, { "Tel", "Téléphone" }, { "Fax", "Fax" },
-        { "Email", "E-mail" } };
+    namespace F = Fields::Expatries;
+    static const char *const columns[][2] = { { F::NumOrdre, "N° Ordre" }, { F::Nom, "Nom" },
+        { F::Prenom, "Prenom" }, { F::DateNais, "Date de naissance" }, { F::LieuNais, "Lieu de naissance" },
+        { F::Sex, "Genre" }, { F::SituationFamiliale, "Situation familiale" },
+        { F::NomJeuneFille, "Nom de jeune fille" }, { F::NomPere, "Nom du père" },
+        { F::NomMere, "Nom de la mère" }, { F::CarteResidNum, "Carte_resid_num" },
+        { F::CarteResidDu, "Carte_resid_du" }, { F::CarteResidAu, "Carte_resid_au" },
+        { F::CarteResidDelivre, "Carte_resid_delivre" }, { F::DateEntrerAlg, "Date_entrer_alg" },
+        { F::Nation, "Nationalité" }, { F::AdrsAlg, "Adresse en Algérie" }, { F::Diplome, "Diplôme" },
+        { F::PosteOccupe, "Poste à occuper" }, { F::LieuEmploi, "Lieu de l'emploi" },
+        { F::Brut, "Salaire Brut" }, { F::Net, "Salaire Net" }, { F::IAvantage, "Autre avantages" },
+        { F::Demeurant, "Demeurant" }, { F::RefugiePolitique, "Réfugie politique" },
+        { F::Apatride, "Apatride" }, { F::PasseportNum, "N° Passeport" },
+        { F::PasseportDelivre, "Date délivrance du passeport" }, { F::PasseportPar, "Passeport délivré par" },
+        { F::PasseportDateDebut, "Date debut du passeport" },
+        { F::PasseportDateFin, "Date fin du passeport" }, { F::Sejour, "Séjour" },
+        { F::EmploiPrecedent, "Emploi_precedent" }, { F::Qualification, "Qualification" },
+        { F::EmploiObjet, "Emploi_objet" }, { F::Duree, "Duree" }, { F::AdresseEtranger, "Adresse_etranger" },
+        { F::SsAlg, "Ss_alg" }, { F::SsEtranger, "Ss_etranger" }, { F::Exper, "Exper" },
+        { F::TypeDemande, "Type_demande" }, { F::DateDebutContrat, "Date_debut_contrat" },
+        { F::DateFinContrat, "Date_fin_contrat" }, { F::Pays, "Pays" },
+        { F::NatureActivite, "Nature_activite" }, { F::Tel, "Téléphone" }, { F::Fax, "Fax" },
+        { F::Email, "E-mail" } };
     QList<TableModel::Column> list;
     for (const auto &column : columns)
         list.append({ QString::fromUtf8(column[1]), QString::fromUtf8(column[0]) });
@@ -60,7 +64,6 @@ WorkerPage::WorkerPage(DataModule *data, UiService &ui, QWidget *parent)
     m_notice = Notice::createLabel(this, "Label2", 36, 6);
 
     m_form = new WorkerForm(data, this);
-    connect(m_form, &EntryForm::valueRefused, this, &WorkerPage::showRefusal);
     m_form->setGeometry(0, 30, 919, 314);
 
     m_grid = new TableGrid(data->expatries(), listColumns(), this);
@@ -69,27 +72,23 @@ WorkerPage::WorkerPage(DataModule *data, UiService &ui, QWidget *parent)
     m_grid->setTextSizes(15, 15);
     connect(m_grid, &TableGrid::rowClicked, this, &WorkerPage::listClicked);
 
-    createButtons();
-    PageButtons::addEmblem(this, "Image5", 976, 314);
-}
-
-void WorkerPage::createButtons()
-{
     // IMPRIMER asks for the dossier; the main window prints it.
-    static const PageButtons::Command<WorkerPage> buttons[] = {
-        { { "BitBtn11", "NOUVEAU", 933, 34, 121, 25 }, &WorkerPage::m_new, &WorkerPage::newWorker },
-        { { "BitBtn12", "ENREGISTRER", 933, 74, 121, 25 }, &WorkerPage::m_save, &WorkerPage::saveWorker },
-        { { "BitBtn13", "MODIFIER", 933, 114, 121, 25 }, &WorkerPage::m_modify, &WorkerPage::modifyWorker },
-        { { "BitBtn14", "ANNULER", 933, 154, 121, 25 }, &WorkerPage::m_cancel, &WorkerPage::cancelWorker },
-        { { "BitBtn15", "SUPRIMER", 933, 194, 121, 25 }, &WorkerPage::m_delete, &WorkerPage::deleteWorker },
-        { { "BitBtn20", "IMPRIMER", 933, 234, 121, 25 }, &WorkerPage::m_print, nullptr },
-        { { "BitBtn17", "ACTUALISER", 933, 274, 121, 25 }, &WorkerPage::m_refresh,
-            &WorkerPage::showAllWorkers },
-    };
-    PageButtons::createCommands(this, buttons);
-    connect(m_print, &QPushButton::clicked, this, &WorkerPage::dossierRequested);
-    m_save->setEnabled(false);
-    m_cancel->setEnabled(false);
+    using Command = EntryController::Command;
+    m_entry = new EntryController(this, m_form, ui,
+        { { Command::New, "BitBtn11", 933, 34, 121, 25 }, { Command::Save, "BitBtn12", 933, 74, 121, 25 },
+            { Command::Modify, "BitBtn13", 933, 114, 121, 25 },
+            { Command::Cancel, "BitBtn14", 933, 154, 121, 25 },
+            { Command::Delete, "BitBtn15", 933, 194, 121, 25 },
+            { Command::Print, "BitBtn20", 933, 234, 121, 25 },
+            { Command::Refresh, "BitBtn17", 933, 274, 121, 25 } });
+    connect(m_entry->button(Command::New), &QPushButton::clicked, this, &WorkerPage::newWorker);
+    connect(m_entry->button(Command::Save), &QPushButton::clicked, this, &WorkerPage::saveWorker);
+    connect(m_entry->button(Command::Modify), &QPushButton::clicked, this, &WorkerPage::modifyWorker);
+    connect(m_entry->button(Command::Cancel), &QPushButton::clicked, this, &WorkerPage::cancelWorker);
+    connect(m_entry->button(Command::Delete), &QPushButton::clicked, this, &WorkerPage::deleteWorker);
+    connect(m_entry->button(Command::Print), &QPushButton::clicked, this, &WorkerPage::dossierRequested);
+    connect(m_entry->button(Command::Refresh), &QPushButton::clicked, this, &WorkerPage::showAllWorkers);
+    PageButtons::addEmblem(this, "Image5", 976, 314);
 }
 
 void WorkerPage::setListMenu(QMenu *menu)
@@ -97,27 +96,19 @@ void WorkerPage::setListMenu(QMenu *menu)
     m_grid->setPopupMenu(menu);
 }
 
+bool WorkerPage::isEntryOpen() const
+{
+    return m_entry->isEntryOpen();
+}
+
 void WorkerPage::enableByRows()
 {
-    const bool rows = m_data->expatries()->hasRows();
-    for (QPushButton *button : { m_modify, m_delete, m_refresh, m_print })
-        button->setEnabled(rows);
+    m_entry->followRows(m_data->expatries()->hasRows());
 }
 
 void WorkerPage::enableProjectList()
 {
     m_form->projectList()->setEnabled(true);
-}
-
-void WorkerPage::setButtons(const ButtonStates &states)
-{
-    const std::pair<QPushButton *, int> all[] = { { m_new, states.newWorker }, { m_save, states.save },
-        { m_modify, states.modify }, { m_cancel, states.cancel }, { m_delete, states.remove },
-        { m_refresh, states.refresh }, { m_print, states.print } };
-    for (const auto &[button, state] : all) {
-        if (state >= 0)
-            button->setEnabled(state == 1);
-    }
 }
 
 void WorkerPage::noWorker()
@@ -135,17 +126,21 @@ void WorkerPage::newWorker()
     }
     m_form->scrollToTop();
     m_form->hideMaidenName();
+    WorkerRecords records(*m_data);
+    int number = 0;
+    if (!records.nextOrderNumber(&number)) {
+        m_ui.error(this, records.lastError());
+        return;
+    }
     m_form->setEntryEnabled(true, true);
     Table *workers = m_data->expatries();
-    const int number = WorkerRecords(*m_data).nextOrderNumber();
     if (!workers->append()) {
         m_form->setEntryEnabled(false, false);
         m_ui.error(this, workers->lastError());
         return;
     }
     m_form->numberEdit()->setText(QString::number(number));
-    m_entryOpen = true;
-    setButtons({ 0, 1, 0, 1, 0, 0, 0 });
+    m_entry->openEntry(EntryController::Print::Off);
 }
 
 void WorkerPage::modifyWorker()
@@ -153,15 +148,14 @@ void WorkerPage::modifyWorker()
     Table *workers = m_data->expatries();
     if (!workers->hasRows()) {
         noWorker();
-        setButtons({ 1, 0, 0, 0, 0, 0, 0 });
+        m_entry->showNothing(EntryController::Print::Off);
         return;
     }
     if (!workers->edit()) {
         m_ui.error(this, workers->lastError());
         return;
     }
-    m_entryOpen = true;
-    setButtons({ 0, 1, 0, 1, 0, 0, -1 });
+    m_entry->openEntry(EntryController::Print::Kept);
     m_form->setEntryEnabled(true, true);
     m_form->applyRulesFromRow();
 }
@@ -169,18 +163,10 @@ void WorkerPage::modifyWorker()
 void WorkerPage::saveWorker()
 {
     Table *contacts = m_data->contact();
-    // A value its field cannot take is named before anything else: it would otherwise be stored
-    // as another value, or refused as missing.
-    QString refused;
-    if (QWidget *input = m_form->firstRefusedValue(&refused)) {
-        m_ui.message(this, refused);
-        input->setFocus(Qt::OtherFocusReason);
-        m_form->ensureWidgetVisible(input);
+    const EntryController::SaveCheck check = m_entry->checkBeforeSave();
+    if (check == EntryController::SaveCheck::ValueRefused)
         return;
-    }
-    const bool filled = m_form->checkMandatory();
-    if (filled) {
-        m_form->mandatory().clearMarks();
+    if (check == EntryController::SaveCheck::Ready) {
         WorkerRecords records(*m_data);
         if (!records.attachAndSave(m_form->projectList()->currentText())) {
             // The row stays open with everything typed, unless the user drops it for the row
@@ -196,18 +182,14 @@ void WorkerPage::saveWorker()
         if (!renumbered.isNull())
             m_ui.message(this, ConflictPrompt::renumbered(QStringLiteral("cet expatrié"), renumbered));
         m_form->hideCardGroup();
-        m_entryOpen = false;
-        setButtons({ 1, 0, 1, 0, 1, 1, 1 });
+        m_entry->closeEntry(EntryController::Print::On);
         m_ui.message(
             this, QStringLiteral("Tous les informations de cet expatrie sont enregistrer avec succes !"));
         m_form->setEntryEnabled(false, false);
         // After the inputs are disabled: the focus leaving them would scroll the form down again.
         m_form->scrollToTop();
-    } else {
-        m_ui.message(this,
-            QStringLiteral(
-                "Ces informations sont obligatoires, Merci de remplir tous les informations nécessaires !"));
     }
+    // Missing fields leave the whole contact table to choose from, as a save does.
     contacts->setFiltered(false);
 }
 
@@ -221,8 +203,7 @@ void WorkerPage::cancelWorker()
     m_data->employeur()->setFiltered(false);
     m_data->contact()->setFiltered(false);
     m_form->applyRulesFromRow();
-    m_entryOpen = false;
-    setButtons({ 1, 0, 1, 0, 1, 1, 1 });
+    m_entry->closeEntry(EntryController::Print::On);
     m_form->setEntryEnabled(false, false);
     m_form->scrollToTop();
     m_form->mandatory().clearMarks();
@@ -230,11 +211,11 @@ void WorkerPage::cancelWorker()
 
 void WorkerPage::deleteWorker()
 {
-    setButtons({ 0, 0, 0, 0, 0, 0, -1 });
+    m_entry->holdWhileAsking();
     Table *workers = m_data->expatries();
     if (!workers->hasRows()) {
         noWorker();
-        setButtons({ 1, -1, -1, -1, -1, -1, -1 });
+        m_entry->showNothing(EntryController::Print::Kept);
         return;
     }
     if (m_ui.confirm(this,
@@ -243,7 +224,7 @@ void WorkerPage::deleteWorker()
         && !workers->remove()
         && ConflictPrompt::refused(m_ui, this, workers->lastError(), workers->conflict(), false))
         workers->reload();
-    setButtons({ 1, 0, 1, 0, 1, 1, -1 });
+    m_entry->closeEntry(EntryController::Print::Kept);
 }
 
 void WorkerPage::showAllWorkers()
@@ -254,13 +235,13 @@ void WorkerPage::showAllWorkers()
         return;
     }
     noWorker();
-    setButtons({ 1, 0, 0, 0, 0, 0, -1 });
+    m_entry->showNothing(EntryController::Print::Kept);
 }
 
 void WorkerPage::listClicked(int row)
 {
     // While a worker is being entered the list stays where it is: moving would store it unchecked.
-    if (m_entryOpen) {
+    if (m_entry->isEntryOpen()) {
         m_grid->followTable();
         return;
     }
@@ -275,7 +256,7 @@ void WorkerPage::pageShown()
 
 bool WorkerPage::showWorker(int number)
 {
-    if (m_entryOpen)
+    if (m_entry->isEntryOpen())
         return false;
     Table *workers = m_data->expatries();
     if (!workers->locate(number)) {
@@ -294,9 +275,4 @@ void WorkerPage::displayRefresh()
     if (!m_data->expatries()->hasRows())
         return;
     m_form->applyRulesFromRow();
-}
-
-void WorkerPage::showRefusal(QWidget *input, const QString &message)
-{
-    m_ui.message(input, message);
 }

@@ -3,11 +3,11 @@
 #include <QWidget>
 
 class DataModule;
-class UiService;
+class EntryController;
 class QLabel;
 class QMenu;
-class QPushButton;
 class TableGrid;
+class UiService;
 class WorkerForm;
 
 // The "Expatries" page: the worker entry form, the list of workers and the buttons that create,
@@ -22,7 +22,8 @@ public:
     QLabel *notice() const { return m_notice; }
     WorkerForm *form() const { return m_form; }
     TableGrid *grid() const { return m_grid; }
-    bool isEntryOpen() const { return m_entryOpen; }
+    EntryController *entry() const { return m_entry; }
+    bool isEntryOpen() const;
     void setListMenu(QMenu *menu);
     // MODIFIER, SUPRIMER, ACTUALISER and IMPRIMER follow whether the worker view holds rows.
     void enableByRows();
@@ -41,20 +42,12 @@ signals:
     void dossierRequested();
 
 private:
-    void createButtons();
     void newWorker(); // NOUVEAU
     void saveWorker(); // ENREGISTRER
     void modifyWorker(); // MODIFIER
     void cancelWorker(); // ANNULER
     void deleteWorker(); // SUPRIMER
     void showAllWorkers(); // ACTUALISER
-    // A value the form refused when the user left its input.
-    void showRefusal(QWidget *input, const QString &message);
-    struct ButtonStates
-    {
-        int newWorker, save, modify, cancel, remove, refresh, print; // 1 on, 0 off, -1 unchanged
-    };
-    void setButtons(const ButtonStates &states);
     void displayRefresh();
     void listClicked(int row);
     void noWorker();
@@ -64,12 +57,5 @@ private:
     QLabel *m_notice;
     WorkerForm *m_form;
     TableGrid *m_grid;
-    QPushButton *m_new;
-    QPushButton *m_save;
-    QPushButton *m_modify;
-    QPushButton *m_cancel;
-    QPushButton *m_delete;
-    QPushButton *m_print;
-    QPushButton *m_refresh;
-    bool m_entryOpen = false;
+    EntryController *m_entry;
 };

@@ -3,11 +3,26 @@
 #include "engine/filterguard.h"
 #include "engine/table.h"
 #include "store/datamodule.h"
+#include "store/schemas.h"
 
-int WorkerRecords::nextOrderNumber() const
+#include <limits>
+
+bool WorkerRecords::nextOrderNumber(int *number)
 {
-    const QVariant highest = m_data.expatries()->maximum(QStringLiteral("Num_Ordre"));
-    return highest.isNull() ? 1 : highest.toInt() + 1;
+    const QVariant highest = m_data.expatries()->maximum(Fields::Expatries::NumOrdre);
+    if (highest.isNull()) {
+        *number = 1;
+        return true;
+    }
+    const qint64 next = highest.toLongLong() + 1;
+    if (next > std::numeric_limits<qint32>::max()) {
+        m_error = QStringLiteral("Le numéro %1 est le plus grand que la table des expatriés puisse porter : "
+                                 "aucun expatrié ne peut plus être ajouté.")
+                      .arg(highest.toLongLong());
+        return false;
+    }
+    *number = static_cast<int>(next);
+    return true;
 }
 
 bool WorkerRecords::attachAndSave(const QString &chosenProject)
@@ -24,8 +39,8 @@ bool WorkerRecords::attachAndSave(const QString &chosenProject)
 
     // The project row: the chosen project, whatever its employer, else the current employer's.
     FilterGuard projectView(contacts,
-        chosenProject.isEmpty() ? QStringLiteral("nom_orga") : QStringLiteral("projet"),
-        chosenProject.isEmpty() ? employers->value(QStringLiteral("Nom_orga")) : QVariant(chosenProject));
+        QString::fromUtf8(chosenProject.isEmpty() ? Fields::Contact::NomOrga : Fields::Contact::Projet),
+        chosenProject.isEmpty() ? employers->value(Fields::Employeur::NomOrga) : QVariant(chosenProject));
     if (!contacts->hasRows()) {
         m_error = chosenProject.isEmpty()
             ? QStringLiteral(
@@ -39,27 +54,26 @@ bool WorkerRecords::attachAndSave(const QString &chosenProject)
     }
 
     // The employer row of that project.
-    const QVariant owner = contacts->value(QStringLiteral("nom_orga"));
-    FilterGuard employerView(employers, QStringLiteral("Nom_orga"), owner);
+    const QVariant owner = contacts->value(Fields::Contact::NomOrga);
+    FilterGuard employerView(employers, Fields::Employeur::NomOrga, owner);
     if (!employers->hasRows()) {
         m_error = QStringLiteral(
             "Le projet « %1 » n'a pas d'organisme employeur enregistré (« %2 ») : un expatrie ne "
             "peut pas être enregistré sans son employeur.")
-                      .arg(contacts->text(QStringLiteral("Projet")), owner.toString());
+                      .arg(contacts->text(Fields::Contact::Projet), owner.toString());
         return false;
     }
     // Both rows found: the two views stay narrowed to them, whatever the post gives.
     projectView.keep();
     employerView.keep();
 
-    workers->setValue(QStringLiteral("Tel"), contacts->value(QStringLiteral("Tel")));
-    workers->setValue(QStringLiteral("Fax"), contacts->value(QStringLiteral("Fax")));
-    workers->setValue(QStringLiteral("Email"), contacts->value(QStringLiteral("email")));
-    workers->setValue(QStringLiteral("Nom_orga"), employers->value(QStringLiteral("Nom_orga")));
-    workers->setValue(
-        QStringLiteral("Nature_activite"), contacts->value(QStringLiteral("activite_principal")));
-    workers->setValue(QStringLiteral("Projet"), contacts->value(QStringLiteral("Projet")));
-    workers->setValue(QStringLiteral("Lieu_emploi"), employers->value(QStringLiteral("Lieu_emploi_orga")));
+    workers->setValue(Fields::Expatries::Tel, contacts->value(Fields::Contact::Tel));
+    workers->setValue(Fields::Expatries::Fax, contacts->value(Fields::Contact::Fax));
+    workers->setValue(Fields::Expatries::Email, contacts->value(Fields::Contact::Email));
+    workers->setValue(Fields::Expatries::NomOrga, employers->value(Fields::Employeur::NomOrga));
+    workers->setValue(Fields::Expatries::NatureActivite, contacts->value(Fields::Contact::ActivitePrincipal));
+    workers->setValue(Fields::Expatries::Projet, contacts->value(Fields::Contact::Projet));
+    workers->setValue(Fields::Expatries::LieuEmploi, employers->value(Fields::Employeur::LieuEmploiOrga));
     if (!workers->post()) {
         m_error = workers->lastError();
         return false;

@@ -14,7 +14,8 @@ public:
     { }
 
     // One more than the highest order number of the whole table (whatever its view); 1 when empty.
-    int nextOrderNumber() const;
+    // False when the highest number leaves no room for another; lastError() says so.
+    bool nextOrderNumber(int *number);
     // Finds the project row (the chosen project, else the current employer's) and its employer row,
     // copies their seven values into the worker row and stores it. The employer table stays narrowed
     // to that employer. On a refusal the worker row stays open as it was typed and nothing is

@@ -3,6 +3,7 @@
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
 #include "common/datafixture.h"
+#include "common/pagedriver.h"
 #include "common/scriptedui.h"
 #include "engine/fieldvalue.h"
 #include "engine/table.h"
@@ -23,11 +24,15 @@ class TestAgreementPage : public QObject
     Q_OBJECT
 
 private:
+    using Command = PageDriver::Command;
+    using Commands = PageDriver::Commands;
+
     struct Page
     {
         DataFixture fx;
         ScriptedUi ui;
         AgreementPage page { &fx.data(), ui };
+        PageDriver driver { page };
         Table *posts() { return fx.data().accord(); }
         Table *contacts() { return fx.data().contact(); }
         Table *employers() { return fx.data().employeur(); }
@@ -38,10 +43,7 @@ private:
             return page.form()->projectList();
         }
         FieldEdit *field(const QString &name) { return page.form()->typedField(name); }
-        bool enabled(const char *button)
-        {
-            return page.findChild<QPushButton *>(QString::fromLatin1(button))->isEnabled();
-        }
+        bool enabled(Command command) { return driver.isEnabled(command); }
     };
 
     static void addEmployer(Page &p, const QString &name, const QString &project)
@@ -70,19 +72,13 @@ private:
         return numbers;
     }
 
-    // A command button clicked as the user does: a button left disabled or without its handler fails.
-    static void click(Page &p, const char *name)
-    {
-        auto *button = p.page.findChild<QPushButton *>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QVERIFY2(button->isEnabled(), name);
-        button->click();
-    }
+    // A command clicked as the user does: a command left off fails.
+    static void click(Page &p, Command command) { p.driver.click(command); }
 
     // NOUVEAU; the project list's drop-down is closed again, as a click elsewhere would.
     static void startEntry(Page &p)
     {
-        click(p, "BitBtn6"); // NOUVEAU
+        click(p, Command::New);
         p.projects()->hidePopup();
     }
 
@@ -150,7 +146,7 @@ void TestAgreementPage::numbering()
     for (int number : deleted) {
         QVERIFY(p.posts()->locate(number));
         p.ui.answers << true;
-        click(p, "BitBtn10"); // SUPRIMER
+        click(p, Command::Delete);
     }
     if (narrowed) {
         p.posts()->setFilter(QStringLiteral("nom_orga"), QStringLiteral("AUTRE"));
@@ -161,7 +157,7 @@ void TestAgreementPage::numbering()
     if (expected == 0) {
         QCOMPARE(p.ui.errors.size(), 1);
         QVERIFY(!p.posts()->isEditing());
-        QVERIFY(p.enabled("BitBtn6") && !p.enabled("BitBtn7"));
+        QVERIFY(p.enabled(Command::New) && !p.enabled(Command::Save));
         return;
     }
     QCOMPARE(p.posts()->state(), Table::State::Insert);
@@ -169,7 +165,7 @@ void TestAgreementPage::numbering()
     QVERIFY(!p.posts()->isFiltered());
     choose(p, QStringLiteral("PROJET ALPHA"));
     type(p.page.form()->postEdit(), QStringLiteral("MACON"));
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QCOMPARE(p.ui.errors, QStringList());
     QCOMPARE(p.posts()->rowCount(), (narrowed ? existing.size() : before) + 1);
     QVERIFY(storedNumbers(p).contains(expected));
@@ -184,7 +180,7 @@ void TestAgreementPage::newWithoutEmployer()
         QStringList { "Vous devez remplir la session employeur avant d'ajouter les postes de travail " });
     QCOMPARE(front.size(), 1);
     QVERIFY(!p.posts()->isEditing());
-    QVERIFY(p.enabled("BitBtn6") && !p.enabled("BitBtn7") && !p.enabled("BitBtn8"));
+    QVERIFY(p.enabled(Command::New) && !p.enabled(Command::Save) && !p.enabled(Command::Cancel));
     QVERIFY(!p.projects()->isEnabled());
 }
 
@@ -214,14 +210,14 @@ void TestAgreementPage::saveChecks()
     else
         p.projects()->setCurrentIndex(-1);
     type(p.page.form()->postEdit(), post);
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     p.projects()->hidePopup();
     QCOMPARE(p.ui.messages, QStringList { message });
     QVERIFY(p.ui.errors.isEmpty());
     QCOMPARE(p.posts()->state(), Table::State::Insert);
     QVERIFY(p.posts()->text(QStringLiteral("Projet")).isEmpty());
     QCOMPARE(p.posts()->rowCount(), 0);
-    QVERIFY(p.enabled("BitBtn7") && p.enabled("BitBtn8") && !p.enabled("BitBtn6"));
+    QVERIFY(p.enabled(Command::Save) && p.enabled(Command::Cancel) && !p.enabled(Command::New));
     QVERIFY(p.projects()->isEnabled() && p.page.form()->postEdit()->isEnabled());
 }
 
@@ -231,8 +227,7 @@ void TestAgreementPage::saveAndModify()
     addEmployer(p, QStringLiteral("SARL ALPHA"), QStringLiteral("PROJET ALPHA"));
     p.page.enableByRows();
     startEntry(p);
-    QVERIFY(!p.enabled("BitBtn6") && p.enabled("BitBtn7") && p.enabled("BitBtn8") && !p.enabled("BitBtn9")
-        && !p.enabled("BitBtn10") && !p.enabled("BitBtn16"));
+    QCOMPARE(p.driver.enabled(), (Commands { Command::Save, Command::Cancel }));
     choose(p, QStringLiteral("PROJET ALPHA"));
     type(p.page.form()->postEdit(), QStringLiteral("soudeur"));
     type(p.field(QStringLiteral("Diplome")), QStringLiteral("cap"));
@@ -240,7 +235,7 @@ void TestAgreementPage::saveAndModify()
     type(p.field(QStringLiteral("autre_condition")), QStringLiteral("permis b"));
     type(p.field(QStringLiteral("Algériens")), QStringLiteral("3"));
     type(p.field(QStringLiteral("étrangers")), QStringLiteral("2"));
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QVERIFY(p.ui.messages.isEmpty() && p.ui.errors.isEmpty());
     QCOMPARE(p.posts()->rowCount(), 1);
     const QVariantList stored = p.posts()
@@ -250,16 +245,16 @@ void TestAgreementPage::saveAndModify()
                                     .value(0);
     QCOMPARE(
         stored, (QVariantList { 1, "SARL ALPHA", "PROJET ALPHA", "SOUDEUR", "CAP", 5, "PERMIS B", 3, 2 }));
-    QVERIFY(p.enabled("BitBtn6") && !p.enabled("BitBtn7") && !p.enabled("BitBtn8") && p.enabled("BitBtn9")
-        && p.enabled("BitBtn10") && p.enabled("BitBtn16"));
+    QCOMPARE(
+        p.driver.enabled(), (Commands { Command::New, Command::Modify, Command::Delete, Command::Print }));
     QVERIFY(!p.projects()->isEnabled() && !p.page.form()->postEdit()->isEnabled());
 
     // MODIFIER: the project the list still shows is written again with the change.
-    click(p, "BitBtn9"); // MODIFIER
+    click(p, Command::Modify);
     QCOMPARE(p.posts()->state(), Table::State::Edit);
-    QVERIFY(!p.enabled("BitBtn6") && p.enabled("BitBtn7") && !p.enabled("BitBtn9") && p.enabled("BitBtn16"));
+    QCOMPARE(p.driver.enabled(), (Commands { Command::Save, Command::Cancel, Command::Print }));
     type(p.page.form()->postEdit(), QStringLiteral("grutier"));
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QCOMPARE(p.posts()->rowCount(), 1);
     QCOMPARE(p.posts()->text(QStringLiteral("poste")), QStringLiteral("GRUTIER"));
     QCOMPARE(p.posts()->text(QStringLiteral("Projet")), QStringLiteral("PROJET ALPHA"));
@@ -282,7 +277,7 @@ void TestAgreementPage::projectListFollowsSelectedEmployer()
     QVERIFY(p.contacts()->isFiltered());
     choose(p, QStringLiteral("PROJET BETA"));
     type(p.page.form()->postEdit(), QStringLiteral("MACON"));
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QVERIFY(p.posts()->locate(2));
     QCOMPARE(p.posts()->text(QStringLiteral("nom_orga")), QStringLiteral("SARL BETA"));
     QCOMPARE(p.posts()->text(QStringLiteral("Projet")), QStringLiteral("PROJET BETA"));
@@ -298,7 +293,7 @@ void TestAgreementPage::openEmployerEntryIsLeftAlone()
     startEntry(p);
     QCOMPARE(p.contacts()->state(), Table::State::Insert);
     QCOMPARE(p.contacts()->text(QStringLiteral("nom_orga")), QStringLiteral("SARL GAMMA"));
-    click(p, "BitBtn8"); // ANNULER
+    click(p, Command::Cancel);
     QCOMPARE(p.contacts()->state(), Table::State::Insert);
     p.contacts()->cancel();
     p.employers()->cancel();
@@ -329,7 +324,7 @@ void TestAgreementPage::deletion()
     p.page.enableByRows();
     QVERIFY(p.posts()->locate(current));
     p.ui.answers << yes;
-    click(p, "BitBtn10"); // SUPRIMER
+    click(p, Command::Delete);
     QCOMPARE(p.ui.confirmations,
         QStringList {
             QStringLiteral("Voulez vous vraiment suprimer cet enregistrement (N°: %1) !").arg(current) });
@@ -337,21 +332,21 @@ void TestAgreementPage::deletion()
     QVERIFY(!p.posts()->isFiltered());
     QCOMPARE(storedNumbers(p), remaining);
     const bool any = !remaining.isEmpty();
-    QCOMPARE(p.enabled("BitBtn9"), any);
-    QCOMPARE(p.enabled("BitBtn10"), any);
-    QCOMPARE(p.enabled("BitBtn16"), any);
+    QCOMPARE(p.enabled(Command::Modify), any);
+    QCOMPARE(p.enabled(Command::Delete), any);
+    QCOMPARE(p.enabled(Command::Print), any);
 }
 
 void TestAgreementPage::nothingToModifyOrDelete()
 {
     Page p;
-    click(p, "BitBtn10"); // SUPRIMER
-    click(p, "BitBtn9"); // MODIFIER
+    click(p, Command::Delete);
+    click(p, Command::Modify);
     const QString none = QStringLiteral("aucun poste de travail enregistrer !");
     QCOMPARE(p.ui.messages, (QStringList { none, none }));
     QVERIFY(p.ui.confirmations.isEmpty());
     QVERIFY(!p.posts()->isEditing());
-    QVERIFY(!p.enabled("BitBtn7"));
+    QVERIFY(!p.enabled(Command::Save));
 }
 
 void TestAgreementPage::cancelOnEmptyTable()
@@ -361,14 +356,13 @@ void TestAgreementPage::cancelOnEmptyTable()
     p.page.enableByRows();
     startEntry(p);
     type(p.page.form()->postEdit(), QStringLiteral("MACON"));
-    click(p, "BitBtn8"); // ANNULER
+    click(p, Command::Cancel);
     QVERIFY(!p.posts()->isEditing());
     QCOMPARE(p.posts()->rowCount(), 0);
-    QVERIFY(p.enabled("BitBtn6") && !p.enabled("BitBtn7") && !p.enabled("BitBtn8"));
     // MODIFIER and SUPRIMER come back and say there is nothing; IMPRIMER keeps its state.
-    QVERIFY(p.enabled("BitBtn9") && p.enabled("BitBtn10") && !p.enabled("BitBtn16"));
+    QCOMPARE(p.driver.enabled(), (Commands { Command::New, Command::Modify, Command::Delete }));
     QVERIFY(!p.projects()->isEnabled() && !p.page.form()->postEdit()->isEnabled());
-    p.page.findChild<QPushButton *>(QStringLiteral("BitBtn10"))->click();
+    click(p, Command::Delete);
     QCOMPARE(p.ui.messages, QStringList { "aucun poste de travail enregistrer !" });
     QVERIFY(p.ui.confirmations.isEmpty());
 }
@@ -425,7 +419,7 @@ void TestAgreementPage::wholeNumbers()
     leave(edit);
     if (!refused) {
         QVERIFY(p.ui.messages.isEmpty());
-        click(p, "BitBtn7"); // ENREGISTRER
+        click(p, Command::Save);
         QVERIFY(p.ui.messages.isEmpty() && p.ui.errors.isEmpty());
         QCOMPARE(p.posts()->rowCount(), 1);
         QCOMPARE(p.posts()->value(field).toInt(), typed.toInt());
@@ -438,17 +432,17 @@ void TestAgreementPage::wholeNumbers()
         qPrintable(message));
 
     // The save says the same and stores nothing, not even the project.
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QCOMPARE(p.ui.messages, (QStringList { message, message }));
     QVERIFY(p.ui.errors.isEmpty());
     QCOMPARE(p.posts()->state(), Table::State::Insert);
     QCOMPARE(p.posts()->rowCount(), 0);
     QVERIFY(p.posts()->text(QStringLiteral("Projet")).isEmpty());
-    QVERIFY(p.enabled("BitBtn7"));
+    QVERIFY(p.enabled(Command::Save));
 
     // Put right, the post is saved.
     type(edit, QStringLiteral("12"));
-    click(p, "BitBtn7"); // ENREGISTRER
+    click(p, Command::Save);
     QCOMPARE(p.ui.messages.size(), 2);
     QCOMPARE(p.posts()->rowCount(), 1);
     QCOMPARE(p.posts()->value(field).toInt(), 12);

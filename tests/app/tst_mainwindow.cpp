@@ -8,6 +8,7 @@
 #include "backup/backupstore.h"
 #include "backup/filereplace.h"
 #include "common/datafixture.h"
+#include "common/pagedriver.h"
 #include "common/reviewstore.h"
 #include "common/scriptedui.h"
 #include "employer/employerform.h"
@@ -56,13 +57,8 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
-    static bool enabled(QWidget *w, const char *name)
-    {
-        auto *button = w->findChild<QPushButton *>(QString::fromLatin1(name));
-        if (!button)
-            qFatal("no button %s", name);
-        return button->isEnabled();
-    }
+    using Command = PageDriver::Command;
+
     // A menu command chosen as the user does, found by its action's object name.
     static void trigger(MainWindow &w, const char *name)
     {
@@ -105,8 +101,7 @@ private:
     }
     static QLabel *noticeOf(MainWindow &w, int page)
     {
-        return w.pages()->widget(page)->findChild<QLabel *>(
-            page == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+        return page == 0 ? w.employerPage()->notice() : w.workerPage()->notice();
     }
 
 private slots:
@@ -324,19 +319,19 @@ void TestMainWindow::buttonsFollowRowCounts()
     MainWindow w(base.path(), ui);
     QVERIFY(w.activate());
     QVERIFY(ui.errors.isEmpty());
-    QWidget *employer = w.pages()->widget(0);
-    QWidget *agreement = w.pages()->widget(1);
-    QWidget *worker = w.pages()->widget(2);
-    for (const char *b : { "BitBtn3", "BitBtn5", "BitBtn19" })
-        QCOMPARE(enabled(employer, b), employers);
-    for (const char *b : { "BitBtn13", "BitBtn15", "BitBtn17", "BitBtn20" })
-        QCOMPARE(enabled(worker, b), workers);
-    for (const char *b : { "BitBtn9", "BitBtn10", "BitBtn16" })
-        QCOMPARE(enabled(agreement, b), posts);
+    const PageDriver employer(*w.employerPage());
+    const PageDriver agreement(*w.agreementPage());
+    const PageDriver worker(*w.workerPage());
+    for (Command command : { Command::Modify, Command::Print, Command::Delete })
+        QCOMPARE(employer.isEnabled(command), employers);
+    for (Command command : { Command::Modify, Command::Delete, Command::Refresh, Command::Print })
+        QCOMPARE(worker.isEnabled(command), workers);
+    for (Command command : { Command::Modify, Command::Delete, Command::Print })
+        QCOMPARE(agreement.isEnabled(command), posts);
     // NOUVEAU stays as designed, ENREGISTRER and ANNULER stay off.
-    QVERIFY(enabled(employer, "BitBtn1"));
-    QVERIFY(!enabled(employer, "BitBtn2"));
-    QVERIFY(!enabled(employer, "BitBtn4"));
+    QVERIFY(employer.isEnabled(Command::New));
+    QVERIFY(!employer.isEnabled(Command::Save));
+    QVERIFY(!employer.isEnabled(Command::Cancel));
 }
 
 void TestMainWindow::quitDropsOpenEntry()
@@ -462,9 +457,8 @@ void TestMainWindow::firstNewWorkerOffersProjects()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY(w.data()->expatries()->isOpen());
     w.pages()->setCurrentIndex(2);
-    QWidget *worker = w.pages()->widget(2);
-    worker->findChild<QPushButton *>(QStringLiteral("BitBtn11"))->click();
-    auto *projects = worker->findChild<ProjectList *>(QStringLiteral("DBLookupComboBox1"));
+    PageDriver(*w.workerPage()).activate(Command::New);
+    ProjectList *projects = w.workerPage()->form()->projectList();
     QVERIFY(projects->isEnabled());
     QTest::keyClicks(projects, QStringLiteral("PE"));
     QCOMPARE(projects->currentText(), QStringLiteral("PE"));
@@ -581,8 +575,10 @@ void TestMainWindow::popupMenuActsOnItsLine()
     const QString first = shown();
     QCOMPARE(first, QLatin1String(workers ? "NOMW1" : "SARL ALPHA"));
     if (entryOpen) {
-        QTest::mouseClick(
-            w.findChild<QPushButton *>(QLatin1String(workers ? "BitBtn13" : "BitBtn3")), Qt::LeftButton);
+        if (workers)
+            PageDriver(*w.workerPage()).click(Command::Modify);
+        else
+            PageDriver(*w.employerPage()).click(Command::Modify);
         QVERIFY(table->isEditing());
     }
     clickLine(grid, 2, Qt::RightButton);
@@ -695,13 +691,8 @@ void TestMainWindow::storeReplacedUnderTheWindow()
     }
 
     w.pages()->setCurrentIndex(1);
-    QWidget *page = w.agreementPage();
-    const auto click = [page](const char *name) {
-        auto *button = page->findChild<QPushButton *>(QString::fromLatin1(name));
-        QVERIFY2(button && button->isEnabled(), name);
-        button->click();
-    };
-    click("BitBtn6"); // NOUVEAU
+    const PageDriver page(*w.agreementPage());
+    page.activate(Command::New);
     ProjectList *projects = w.agreementPage()->form()->projectList();
     projects->hidePopup();
     projects->refill();
@@ -710,7 +701,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
     projects->setCurrentIndex(index);
     emit projects->activated(index);
     QTest::keyClicks(w.agreementPage()->form()->postEdit(), QStringLiteral("MACON"));
-    click("BitBtn7"); // ENREGISTRER
+    page.activate(Command::Save);
     QCOMPARE(ui.errors.size(), 1);
     const QString said = ui.errors.first();
     QVERIFY2(said.startsWith(QStringLiteral("Le fichier « %1").arg(QDir::toNativeSeparators(dir)))
@@ -721,7 +712,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
         qPrintable(said));
     QVERIFY(w.data()->accord()->isEditing());
 
-    click("BitBtn7"); // ENREGISTRER again
+    page.activate(Command::Save); // again
     QCOMPARE(ui.errors.size(), 1);
     QVERIFY(!w.data()->accord()->isEditing());
     // The files in place hold the new post, and not the one saved into those they replaced.

@@ -1,5 +1,6 @@
 #include "common/datafixture.h"
 #include "common/formdriver.h"
+#include "common/pagedriver.h"
 #include "common/scriptedui.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
@@ -22,26 +23,20 @@ class TestEmployerPage : public QObject
     Q_OBJECT
 
 private:
+    using Command = PageDriver::Command;
+    using Commands = PageDriver::Commands;
+
     struct Page
     {
         DataFixture fx;
         ScriptedUi ui;
         EmployerPage page { &fx.data(), ui };
+        PageDriver driver { page };
         EmployerForm *form() { return page.form(); }
         Table *employers() { return fx.data().employeur(); }
         Table *contacts() { return fx.data().contact(); }
-        QPushButton *button(const char *name)
-        {
-            return page.findChild<QPushButton *>(QString::fromLatin1(name));
-        }
-        bool enabled(const char *name) { return button(name)->isEnabled(); }
-        // The clerk clicks a button of the page.
-        void click(const char *name)
-        {
-            QPushButton *pressed = button(name);
-            QVERIFY2(pressed && pressed->isEnabled(), name);
-            QTest::mouseClick(pressed, Qt::LeftButton);
-        }
+        // The clerk clicks a command of the page.
+        void click(Command command) { driver.click(command); }
     };
 
     static void enter(EmployerForm *form, const QString &field, const QString &text)
@@ -78,9 +73,9 @@ private:
 
     static void addEntry(Page &p, const QString &name)
     {
-        p.click("BitBtn1");
+        p.click(Command::New);
         fillEntry(p.form(), name);
-        p.click("BitBtn2");
+        p.click(Command::Save);
         QCOMPARE(p.ui.errors, QStringList());
     }
 
@@ -126,51 +121,41 @@ private slots:
 void TestEmployerPage::pickListsHoldTheirEntries_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("holds");
-    QTest::newRow("nationalities") << "Nation_orga"
-                                   << "ComboBox14" << 196 << "AFGHANE"
+    QTest::newRow("nationalities") << "Nation_orga" << 196 << "AFGHANE"
                                    << "ZIMBABWEENNE"
                                    << "AZERBAÏDJANAISE";
     QTest::newRow("natures of activity")
-        << "activite_principal"
-        << "ComboBox18" << 63 << "CULTURE ET PRODUCTION ANIMALE ET ACTIVIS DE SERVICES CONNEXES"
+        << "activite_principal" << 63 << "CULTURE ET PRODUCTION ANIMALE ET ACTIVIS DE SERVICES CONNEXES"
         << "AUTRES SERVICES"
         << "ACTIVITES CRÉATIVES, ARTS ET SPECTACLES ET AUTRES ACTIVITES CULTURELLES";
-    QTest::newRow("branches") << "Nom_raison_sc_orga"
-                              << "ComboBox1" << 4 << "AGRICULTURE"
+    QTest::newRow("branches") << "Nom_raison_sc_orga" << 4 << "AGRICULTURE"
                               << "SERVICES"
                               << "B.T.P.H";
-    QTest::newRow("legal statuses") << "Statut_juridique"
-                                    << "ComboBox15" << 8 << "EPIC"
+    QTest::newRow("legal statuses") << "Statut_juridique" << 8 << "EPIC"
                                     << "S ANONYME"
                                     << "PERSONNE PHYSIQUE";
-    QTest::newRow("legal sectors") << "secteur_juridique"
-                                   << "ComboBox16" << 5 << "PUBLIC NATIONAL"
+    QTest::newRow("legal sectors") << "secteur_juridique" << 5 << "PUBLIC NATIONAL"
                                    << "MIXTE"
                                    << "PRIVE ETRANGER";
-    QTest::newRow("applicable laws") << "droit_applicable"
-                                     << "ComboBox17" << 2 << "DROIT ALGERIEN"
+    QTest::newRow("applicable laws") << "droit_applicable" << 2 << "DROIT ALGERIEN"
                                      << "DROIT ETRANGER"
                                      << "DROIT ETRANGER";
-    QTest::newRow("works durations") << "duree_travaux"
-                                     << "ComboBox19" << 80 << "1"
+    QTest::newRow("works durations") << "duree_travaux" << 80 << "1"
                                      << "80"
                                      << "44";
-    QTest::newRow("works progress, the unit after the blank") << "degre"
-                                                              << "ComboBox3" << 102 << "0"
+    QTest::newRow("works progress, the unit after the blank") << "degre" << 102 << "0"
                                                               << " (%)"
                                                               << "100";
 }
 
-// Each pick list offers its whole list, as written, under its object name.
+// Each pick list offers its whole list, as written.
 void TestEmployerPage::pickListsHoldTheirEntries()
 {
     QFETCH(QString, field);
-    QFETCH(QString, name);
     QFETCH(int, count);
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -178,8 +163,6 @@ void TestEmployerPage::pickListsHoldTheirEntries()
     Page p;
     PickList *list = p.form()->pickList(field);
     QVERIFY(list);
-    QCOMPARE(list->objectName(), name);
-    QCOMPARE(p.page.findChild<PickList *>(name), list);
     QCOMPARE(list->count(), count);
     QCOMPARE(list->itemText(0), first);
     QCOMPARE(list->itemText(count - 1), last);
@@ -189,16 +172,15 @@ void TestEmployerPage::pickListsHoldTheirEntries()
 void TestEmployerPage::checkMarksEmptyFields_data()
 {
     QTest::addColumn<QStringList>("empty");
-    // The object that holds the focus after the check: the input sent to, else the ENREGISTRER
-    // button the clerk clicked.
+    // The field whose input holds the focus after the check; none when the ENREGISTRER button the
+    // clerk clicked keeps it.
     QTest::addColumn<QString>("focus");
-    QTest::newRow("telephone only") << QStringList { "Tel" } << "edit_Tel";
-    QTest::newRow("project only") << QStringList { "Projet" } << "edit_Projet";
-    QTest::newRow("surname and tax number") << QStringList { "Nom_c", "Num_fiscal" } << "edit_Num_fiscal";
-    QTest::newRow("place of employment only") << QStringList { "Lieu_emploi_orga" } << "BitBtn2";
-    QTest::newRow("status pick list") << QStringList { "Statut_juridique" } << "ComboBox15";
-    QTest::newRow("birth date picker and a count")
-        << QStringList { "date_nais_c", "Nb_al" } << "DateTimePicker15";
+    QTest::newRow("telephone only") << QStringList { "Tel" } << "Tel";
+    QTest::newRow("project only") << QStringList { "Projet" } << "Projet";
+    QTest::newRow("surname and tax number") << QStringList { "Nom_c", "Num_fiscal" } << "Num_fiscal";
+    QTest::newRow("place of employment only") << QStringList { "Lieu_emploi_orga" } << "";
+    QTest::newRow("status pick list") << QStringList { "Statut_juridique" } << "Statut_juridique";
+    QTest::newRow("birth date picker and a count") << QStringList { "date_nais_c", "Nb_al" } << "date_nais_c";
 }
 
 void TestEmployerPage::checkMarksEmptyFields()
@@ -206,18 +188,18 @@ void TestEmployerPage::checkMarksEmptyFields()
     QFETCH(QStringList, empty);
     QFETCH(QString, focus);
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), QStringLiteral("ENTREPRISE"), empty);
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages,
         QStringList {
             "Ces informations sont obligatoires, Merci de remplir tous les informations nécessaires !" });
     for (const QString &field : mandatoryFields())
         QCOMPARE(p.form()->caption(field)->isMarked(), empty.contains(field));
-    QWidget *after = p.page.focusWidget();
-    QCOMPARE(after ? after->objectName() : QString(), focus);
+    QWidget *expected = focus.isEmpty() ? p.driver.button(Command::Save) : p.form()->inputOf(focus);
+    QCOMPARE(p.page.focusWidget(), expected);
     QVERIFY(p.page.isEntryOpen());
-    QVERIFY(p.enabled("BitBtn2"));
+    QVERIFY(p.driver.isEnabled(Command::Save));
     QCOMPARE(p.employers()->rowCount(), 0);
     QCOMPARE(p.contacts()->rowCount(), 0);
 }
@@ -225,12 +207,12 @@ void TestEmployerPage::checkMarksEmptyFields()
 void TestEmployerPage::markClearedOnceFilled()
 {
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), QStringLiteral("ENTREPRISE"), { "Tel" });
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QVERIFY(p.form()->caption(QStringLiteral("Tel"))->isMarked());
     enter(p.form(), QStringLiteral("Tel"), QStringLiteral("021"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QVERIFY(!p.form()->caption(QStringLiteral("Tel"))->isMarked());
     QCOMPARE(p.employers()->rowCount(), 1);
 }
@@ -238,19 +220,18 @@ void TestEmployerPage::markClearedOnceFilled()
 void TestEmployerPage::saveTrimsNameAndStoresThePair()
 {
     Page p;
-    p.click("BitBtn1");
-    QVERIFY(!p.enabled("BitBtn1") && p.enabled("BitBtn2") && !p.enabled("BitBtn3") && p.enabled("BitBtn4")
-        && !p.enabled("BitBtn5") && !p.enabled("BitBtn19"));
+    p.click(Command::New);
+    QCOMPARE(p.driver.enabled(), (Commands { Command::Save, Command::Cancel }));
     fillEntry(p.form(), QStringLiteral("  SARL ALPHA  "));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages, QStringList { "Tous les informations sont enregistrer avec succes !" });
     QCOMPARE(p.employers()->rowCount(), 1);
     QCOMPARE(p.employers()->text(QStringLiteral("Nom_orga")), QStringLiteral("SARL ALPHA"));
     QCOMPARE(p.contacts()->rowCount(), 1);
     QCOMPARE(p.contacts()->text(QStringLiteral("nom_orga")), QStringLiteral("SARL ALPHA"));
     QCOMPARE(p.contacts()->value(QStringLiteral("date_nais_c")).toDate(), QDate(2015, 3, 1));
-    QVERIFY(p.enabled("BitBtn1") && !p.enabled("BitBtn2") && p.enabled("BitBtn3") && !p.enabled("BitBtn4")
-        && p.enabled("BitBtn5") && p.enabled("BitBtn19"));
+    QCOMPARE(
+        p.driver.enabled(), (Commands { Command::New, Command::Modify, Command::Delete, Command::Print }));
     QVERIFY(!p.form()->nameEdit()->isEnabled());
     QVERIFY(!p.employers()->isFiltered() && !p.contacts()->isFiltered());
 }
@@ -272,10 +253,10 @@ void TestEmployerPage::refusedSaveStoresNothing()
     Page p;
     addEntry(p, QStringLiteral("SARL ALPHA"));
     p.ui.messages.clear();
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), name);
     enter(p.form(), QStringLiteral("Projet"), QStringLiteral("PROJET TAPE"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages, QStringList());
     QCOMPARE(p.ui.errors.size(), 1);
     QVERIFY2(p.ui.errors.first().contains(errorPart), qPrintable(p.ui.errors.first()));
@@ -288,7 +269,7 @@ void TestEmployerPage::refusedSaveStoresNothing()
     QCOMPARE(p.form()->typedField(QStringLiteral("Projet"))->text(), QStringLiteral("PROJET TAPE"));
     // Corrected, it saves.
     enter(p.form(), QStringLiteral("Nom_orga"), QStringLiteral("SARL BETA"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.employers()->rowCount(), 2);
     QCOMPARE(p.contacts()->rowCount(), 2);
 }
@@ -318,7 +299,7 @@ void TestEmployerPage::total()
     QFETCH(QString, algerian);
     QFETCH(QString, total);
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     enter(p.form(), QStringLiteral("Nb_et"), QStringLiteral("5"));
     enter(p.form(), QStringLiteral("Nb_al"), QStringLiteral("5"));
     enter(p.form(), QStringLiteral("Nb_et"), foreign);
@@ -355,7 +336,7 @@ void TestEmployerPage::refusedCounts()
     QFETCH(QString, typed);
     QFETCH(QString, caption);
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), QStringLiteral("SARL ALPHA"));
     enter(p.form(), field, typed);
     QWidget *input = p.form()->inputOf(field);
@@ -367,7 +348,7 @@ void TestEmployerPage::refusedCounts()
         qPrintable(message));
     if (field.startsWith(QLatin1String("Nb_")))
         QCOMPARE(p.form()->typedField(QStringLiteral("Nb_t"))->text(), QString());
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages, (QStringList { message, message }));
     QCOMPARE(p.employers()->rowCount(), 0);
     QVERIFY(p.page.isEntryOpen());
@@ -387,12 +368,12 @@ void TestEmployerPage::datePutInAtOnce()
     QFETCH(QString, typed);
     Page p;
     addEntry(p, QStringLiteral("SARL ALPHA"));
-    p.click("BitBtn3");
+    p.click(Command::Modify);
     DatePicker *picker = p.form()->datePicker(QStringLiteral("date_registre"));
     FormDriver::putDateText(picker, typed);
     QCOMPARE(picker->date(), QDate(2015, 3, 1));
     p.ui.messages.clear();
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages.size(), 1);
     QVERIFY2(p.ui.messages.first().contains(QStringLiteral("« %1 »").arg(typed))
             && p.ui.messages.first().contains(QStringLiteral("« DÉLIVRÉ LE : »")),
@@ -401,7 +382,7 @@ void TestEmployerPage::datePutInAtOnce()
     QCOMPARE(p.contacts()->text(QStringLiteral("date_registre")), QStringLiteral("01/03/2015"));
     QCOMPARE(picker->text(), QStringLiteral("01/03/2015"));
     // The date the field holds is what the next save stores.
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages.last(), QStringLiteral("Tous les informations sont enregistrer avec succes !"));
     p.fx.data().contact()->reload();
     QCOMPARE(p.contacts()->text(QStringLiteral("date_registre")), QStringLiteral("01/03/2015"));
@@ -410,7 +391,7 @@ void TestEmployerPage::datePutInAtOnce()
 void TestEmployerPage::capitalsTypedIntoPickLists()
 {
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     for (const char *field : { "Statut_juridique", "secteur_juridique" }) {
         PickList *list = p.form()->pickList(QString::fromLatin1(field));
         QTest::keyClicks(list, QStringLiteral("prive"));
@@ -422,7 +403,7 @@ void TestEmployerPage::capitalsTypedIntoPickLists()
 void TestEmployerPage::apostropheFilterOnlyOnName()
 {
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     enter(p.form(), QStringLiteral("Nom_orga"), QStringLiteral("l'alpha"));
     enter(p.form(), QStringLiteral("Projet"), QStringLiteral("l'usine"));
     enter(p.form(), QStringLiteral("Nation_orga"), QStringLiteral("Francaise "));
@@ -439,7 +420,7 @@ void TestEmployerPage::newEntryCarriesTheChoicesOver()
     Page p;
     addEntry(p, QStringLiteral("SARL ALPHA"));
     p.ui.messages.clear();
-    p.click("BitBtn1");
+    p.click(Command::New);
     QCOMPARE(p.form()->pickList(QStringLiteral("Statut_juridique"))->currentText(), QStringLiteral("X"));
     QCOMPARE(p.employers()->text(QStringLiteral("Statut_juridique")), QStringLiteral("X"));
     QCOMPARE(p.contacts()->text(QStringLiteral("date_installation")), QStringLiteral("01/03/2015"));
@@ -448,7 +429,7 @@ void TestEmployerPage::newEntryCarriesTheChoicesOver()
     fillEntry(p.form(), QStringLiteral("SARL BETA"), { "Statut_juridique" });
     enter(p.form(), QStringLiteral("Statut_juridique"), QString());
     QCOMPARE(p.employers()->text(QStringLiteral("Statut_juridique")), QString());
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QVERIFY(p.form()->caption(QStringLiteral("Statut_juridique"))->isMarked());
     QCOMPARE(p.employers()->rowCount(), 1);
 }
@@ -472,7 +453,7 @@ void TestEmployerPage::modify()
     for (int i = 1; i <= workersOfEntry; ++i)
         addWorker(p, i, QStringLiteral("SARL ALPHA"));
     addWorker(p, 10, QStringLiteral("AUTRE"));
-    p.click("BitBtn3");
+    p.click(Command::Modify);
     QCOMPARE(p.ui.messages, messages);
     QCOMPARE(p.fx.data().expatries()->rowCount(), workersOfEntry);
     QVERIFY(p.page.isEntryOpen());
@@ -488,9 +469,9 @@ void TestEmployerPage::renameKeepsWorkersAndPosts()
     addWorker(p, 1, QStringLiteral("ANCIEN"));
     QVERIFY(DataFixture::add(p.fx.data().accord(),
         { { QStringLiteral("Num"), 1 }, { QStringLiteral("nom_orga"), QStringLiteral("ANCIEN") } }));
-    p.click("BitBtn3");
+    p.click(Command::Modify);
     enter(p.form(), QStringLiteral("Nom_orga"), QStringLiteral("NOUVEAU"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     QCOMPARE(p.ui.errors, QStringList());
     QCOMPARE(p.employers()->text(QStringLiteral("Nom_orga")), QStringLiteral("NOUVEAU"));
     QCOMPARE(p.contacts()->rowCount(), 1);
@@ -525,7 +506,7 @@ void TestEmployerPage::anotherCopyWroteTheEntry()
     p.ui.messages.clear();
     DataModule copyB;
     QVERIFY(Activation::run(copyB, p.fx.base()).ok);
-    p.click("BitBtn3");
+    p.click(Command::Modify);
     enter(p.form(), QStringLiteral("Adrs_orga"), QStringLiteral("RUE DE A"));
     if (byB == QLatin1String("delete")) {
         EmployerRecords recordsB(copyB);
@@ -537,7 +518,7 @@ void TestEmployerPage::anotherCopyWroteTheEntry()
         QVERIFY(contactsB->post());
     }
     p.ui.answers = { reload };
-    p.click("BitBtn2");
+    p.click(Command::Save);
     // Never a success; the refusal says what another copy did.
     QCOMPARE(p.ui.messages, QStringList());
     QCOMPARE(p.ui.confirmations.size(), 1);
@@ -559,7 +540,7 @@ void TestEmployerPage::deleteAnsweredNo()
     addEntry(p, QStringLiteral("A"));
     addEntry(p, QStringLiteral("B"));
     p.ui.answers = { false };
-    p.click("BitBtn19");
+    p.click(Command::Delete);
     QCOMPARE(p.ui.confirmations, QStringList { "Voulez vous vraiment suprimer cet enregistrement :( A) !" });
     QCOMPARE(p.employers()->rowCount(), 2);
     QVERIFY(!p.employers()->isFiltered() && !p.fx.data().accord()->isFiltered());
@@ -577,7 +558,7 @@ void TestEmployerPage::deleteAnsweredYes()
     QVERIFY(DataFixture::add(
         posts, { { QStringLiteral("Num"), 3 }, { QStringLiteral("nom_orga"), QStringLiteral("B") } }));
     p.ui.answers = { true };
-    p.click("BitBtn19");
+    p.click(Command::Delete);
     QCOMPARE(p.ui.errors, QStringList());
     // The employer row, its contact row and all its posts are gone; the other entry is whole.
     QCOMPARE(p.employers()->rowCount(), 1);
@@ -597,7 +578,7 @@ void TestEmployerPage::deleteRefusedWithWorkers()
     addEntry(p, QStringLiteral("A"));
     addWorker(p, 1, QStringLiteral("A"));
     p.ui.answers = { true };
-    p.click("BitBtn19");
+    p.click(Command::Delete);
     QCOMPARE(p.ui.messages.last(),
         QStringLiteral(
             "Vous ne pouvez pas suprimer un organisme employeur que vous avez lui affecté des expatries !"));
@@ -608,7 +589,7 @@ void TestEmployerPage::deleteRefusedWithWorkers()
 void TestEmployerPage::deleteOnEmptyTableIsIgnored()
 {
     Page p;
-    p.click("BitBtn19");
+    p.click(Command::Delete);
     QCOMPARE(p.ui.confirmations, QStringList());
     QCOMPARE(p.ui.errors, QStringList());
 }
@@ -616,12 +597,11 @@ void TestEmployerPage::deleteOnEmptyTableIsIgnored()
 void TestEmployerPage::cancelAfterNewOnEmptyTable()
 {
     Page p;
-    p.click("BitBtn1");
+    p.click(Command::New);
     enter(p.form(), QStringLiteral("Nom_orga"), QStringLiteral("BROUILLON"));
-    p.click("BitBtn4");
+    p.click(Command::Cancel);
     QCOMPARE(p.employers()->rowCount(), 0);
-    QVERIFY(p.enabled("BitBtn1") && !p.enabled("BitBtn2") && !p.enabled("BitBtn3") && !p.enabled("BitBtn4")
-        && !p.enabled("BitBtn5") && !p.enabled("BitBtn19"));
+    QCOMPARE(p.driver.enabled(), Commands { Command::New });
     QVERIFY(!p.form()->nameEdit()->isEnabled());
 }
 
@@ -629,11 +609,11 @@ void TestEmployerPage::listClickPairsAndLoads()
 {
     Page p;
     addEntry(p, QStringLiteral("A"));
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), QStringLiteral("B"));
     enter(p.form(), QStringLiteral("Nation_orga"), QStringLiteral("TUNISIENNE"));
     enter(p.form(), QStringLiteral("Projet"), QStringLiteral("PROJET B"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     // B's works start date stays blank: the picker keeps what it showed for A.
     p.form()->datePicker(QStringLiteral("Date_marche"))->showDate(QDate(2001, 1, 1));
     emit p.page.grid()->rowClicked(1);
@@ -650,12 +630,12 @@ void TestEmployerPage::listClickIgnoredDuringEntry()
     Page p;
     addEntry(p, QStringLiteral("A"));
     addEntry(p, QStringLiteral("B"));
-    p.click("BitBtn3");
+    p.click(Command::Modify);
     enter(p.form(), QStringLiteral("Monsieur"), QStringLiteral("CHANGE"));
     emit p.page.grid()->rowClicked(1);
     QVERIFY(p.employers()->isEditing());
     QCOMPARE(p.employers()->text(QStringLiteral("Nom_orga")), QStringLiteral("A"));
-    p.click("BitBtn4");
+    p.click(Command::Cancel);
     QCOMPARE(p.employers()->text(QStringLiteral("Monsieur")), QStringLiteral("X"));
 }
 
@@ -663,10 +643,10 @@ void TestEmployerPage::activationPairsFirstEntry()
 {
     Page p;
     addEntry(p, QStringLiteral("A"));
-    p.click("BitBtn1");
+    p.click(Command::New);
     fillEntry(p.form(), QStringLiteral("B"));
     enter(p.form(), QStringLiteral("Nation_orga"), QStringLiteral("MALIENNE"));
-    p.click("BitBtn2");
+    p.click(Command::Save);
     p.form()->pickList(QStringLiteral("Nation_orga"))->showText(QStringLiteral("..."));
     QVERIFY(p.fx.activate().ok);
     QCOMPARE(p.employers()->text(QStringLiteral("Nom_orga")), QStringLiteral("A"));

@@ -1,6 +1,7 @@
 #include "app/appwindows.h"
 #include "app/mainwindow.h"
 #include "common/datafixture.h"
+#include "common/pagedriver.h"
 #include "common/scriptedui.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
@@ -26,6 +27,8 @@ class TestEmployerSheet : public QObject
     Q_OBJECT
 
 private:
+    using Command = PageDriver::Command;
+
     static void seed(const QString &base, const QStringList &names)
     {
         DataModule data;
@@ -41,12 +44,7 @@ private:
     }
 
     // IMPRIMER of the employer page, clicked as the user does.
-    static void clickPrint(MainWindow &w)
-    {
-        auto *print = w.employerPage()->findChild<QPushButton *>(QStringLiteral("BitBtn5"));
-        QVERIFY(print && print->isEnabled());
-        print->click();
-    }
+    static void clickPrint(MainWindow &w) { PageDriver(*w.employerPage()).activate(Command::Print); }
 
 private slots:
     void queryBindsTheName_data();
@@ -89,7 +87,7 @@ void TestEmployerSheet::emptyTableFromBothEntryPoints()
     w.attachWindows(&windows);
     QVERIFY(w.activate());
     // IMPRIMER is off on an empty table; turned on, it says so as the list's pop-up item does.
-    QPushButton *print = w.employerPage()->findChild<QPushButton *>(QStringLiteral("BitBtn5"));
+    QPushButton *print = PageDriver(*w.employerPage()).button(Command::Print);
     QVERIFY(!print->isEnabled());
     print->setEnabled(true);
     print->click();
@@ -124,10 +122,10 @@ void TestEmployerSheet::bothEntryPointsPreviewTheSameSheetThenReactivate()
     // Closing the preview ran the activation again: an entry in progress is dropped, the list is
     // back on its first row.
     QVERIFY(employers->last());
-    w.employerPage()->findChild<QPushButton *>("BitBtn3")->click();
+    PageDriver(*w.employerPage()).activate(Command::Modify);
     w.employerPage()->form()->nameEdit()->setText(QStringLiteral("B MODIFIE"));
     // IMPRIMER is off while the entry is open; the list's pop-up item is still offered.
-    QVERIFY(!w.employerPage()->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->isEnabled());
+    QVERIFY(!PageDriver(*w.employerPage()).isEnabled(Command::Print));
     w.findChild<QAction *>(QStringLiteral("Fichedidentification1"))->trigger();
     QVERIFY(!employers->isEditing());
     QCOMPARE(employers->position(), 0);

@@ -1,5 +1,6 @@
 #include "common/datafixture.h"
 #include "common/formdriver.h"
+#include "common/pagedriver.h"
 #include "common/scriptedui.h"
 #include "engine/table.h"
 #include "widgets/captionlabel.h"
@@ -29,30 +30,28 @@ class TestWorkerPage : public QObject
     Q_OBJECT
 
 private:
+    using Command = PageDriver::Command;
+    using Commands = PageDriver::Commands;
+
     struct Page
     {
         DataFixture fx;
         ScriptedUi ui;
         WorkerPage page { &fx.data(), ui };
+        PageDriver driver { page };
         WorkerForm *form() { return page.form(); }
         Table *workers() { return fx.data().expatries(); }
-        // The clerk clicks a button of the page.
-        void click(const char *name)
-        {
-            auto *pressed = page.findChild<QPushButton *>(QString::fromLatin1(name));
-            QVERIFY2(pressed && pressed->isEnabled(), name);
-            QTest::mouseClick(pressed, Qt::LeftButton);
-        }
-        QString buttons()
-        {
-            QString s;
-            for (const char *b :
-                { "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn17", "BitBtn20" })
-                s += page.findChild<QPushButton *>(QString::fromLatin1(b))->isEnabled() ? QLatin1Char('1')
-                                                                                        : QLatin1Char('0');
-            return s;
-        }
+        // The clerk clicks a command of the page.
+        void click(Command command) { driver.click(command); }
+        Commands enabled() const { return driver.enabled(); }
     };
+
+    // The commands on while an entry is open, and while browsing a list that holds workers.
+    static Commands entryOpen() { return { Command::Save, Command::Cancel }; }
+    static Commands browsing()
+    {
+        return { Command::New, Command::Modify, Command::Delete, Command::Print, Command::Refresh };
+    }
 
     static void addEmployer(Page &p, const QString &name, const QString &project, const QString &tel)
     {
@@ -157,62 +156,49 @@ void TestWorkerPage::contractEndDate()
 void TestWorkerPage::pickListsHoldTheirEntries_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("holds");
-    QTest::newRow("request types") << "Type_demande"
-                                   << "ComboBox4" << 11 << "APT"
+    QTest::newRow("request types") << "Type_demande" << 11 << "APT"
                                    << "CHANGEMENT POSTE DE TRAVAIL"
                                    << "AUTORISATION TEMPORAIRE DE TRAVAIL";
-    QTest::newRow("sexes") << "Sex"
-                           << "ComboBox5" << 2 << "HOMME"
+    QTest::newRow("sexes") << "Sex" << 2 << "HOMME"
                            << "FEMME"
                            << "FEMME";
-    QTest::newRow("marital statuses") << "Situation_familiale"
-                                      << "ComboBox6" << 4 << "CELIBATAIRE"
+    QTest::newRow("marital statuses") << "Situation_familiale" << 4 << "CELIBATAIRE"
                                       << "VEUF(VE)"
                                       << "MARIE(E)";
-    QTest::newRow("countries, one with a trailing tab") << "Pays"
-                                                        << "ComboBox7" << 238 << "AFGHANISTAN"
+    QTest::newRow("countries, one with a trailing tab") << "Pays" << 238 << "AFGHANISTAN"
                                                         << "ZIMBABWE"
                                                         << "COREE DU NORD\t";
-    QTest::newRow("nationalities") << "Nation"
-                                   << "ComboBox8" << 196 << "AFGHANE"
+    QTest::newRow("nationalities") << "Nation" << 196 << "AFGHANE"
                                    << "ZIMBABWEENNE"
                                    << "AZERBAIDJANAISE";
-    QTest::newRow("stateless") << "Apatride"
-                               << "ComboBox9" << 2 << "OUI"
+    QTest::newRow("stateless") << "Apatride" << 2 << "OUI"
                                << "NON"
                                << "NON";
-    QTest::newRow("refugee") << "Refugie_politique"
-                             << "ComboBox10" << 2 << "OUI"
+    QTest::newRow("refugee") << "Refugie_politique" << 2 << "OUI"
                              << "NON"
                              << "NON";
-    QTest::newRow("stay") << "Sejour"
-                          << "ComboBox14" << 2 << "OUI"
+    QTest::newRow("stay") << "Sejour" << 2 << "OUI"
                           << "NON"
                           << "NON";
-    QTest::newRow("qualifications") << "Qualification"
-                                    << "ComboBox11" << 3 << "CADRE"
+    QTest::newRow("qualifications") << "Qualification" << 3 << "CADRE"
                                     << "AGENT D EXECUTION"
                                     << "AGENT DE MAITRISE";
-    QTest::newRow("experience, the unit last") << "Exper"
-                                               << "ComboBox12" << 51 << "0"
+    QTest::newRow("experience, the unit last") << "Exper" << 51 << "0"
                                                << "/ Années"
                                                << "45";
-    QTest::newRow("duration, the unit last") << "Duree"
-                                             << "ComboBox13" << 25 << "1"
+    QTest::newRow("duration, the unit last") << "Duree" << 25 << "1"
                                              << "/ Mois"
                                              << "24";
 }
 
-// Each pick list offers its whole list, as written, under its object name.
+// Each pick list offers its whole list, as written.
 void TestWorkerPage::pickListsHoldTheirEntries()
 {
     QFETCH(QString, field);
-    QFETCH(QString, name);
     QFETCH(int, count);
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -220,8 +206,6 @@ void TestWorkerPage::pickListsHoldTheirEntries()
     Page p;
     PickList *list = p.form()->pickList(field);
     QVERIFY(list);
-    QCOMPARE(list->objectName(), name);
-    QCOMPARE(p.page.findChild<PickList *>(name), list);
     QCOMPARE(list->count(), count);
     QCOMPARE(list->itemText(0), first);
     QCOMPARE(list->itemText(count - 1), last);
@@ -239,6 +223,8 @@ void TestWorkerPage::orderNumbers_data()
     QTest::newRow("highest deleted") << QList<int> { 1, 2, 5, 6 } << 6 << false << 6;
     QTest::newRow("middle deleted") << QList<int> { 1, 2, 5 } << 2 << false << 6;
     QTest::newRow("list narrowed to another employer") << QList<int> { 1, 2, 5 } << 0 << true << 6;
+    // 0: no number is left, the entry is refused.
+    QTest::newRow("highest number taken") << QList<int> { 2147483647 } << 0 << false << 0;
 }
 
 void TestWorkerPage::orderNumbers()
@@ -259,9 +245,17 @@ void TestWorkerPage::orderNumbers()
         p.workers()->setFilter(QStringLiteral("Nom_orga"), QStringLiteral("B"));
         QVERIFY(p.workers()->setFiltered(true));
     }
-    p.click("BitBtn11");
+    p.click(Command::New);
+    if (next == 0) {
+        QCOMPARE(p.ui.errors.size(), 1);
+        QVERIFY2(p.ui.errors.first().contains(QStringLiteral("2147483647")), qPrintable(p.ui.errors.first()));
+        QVERIFY(!p.workers()->isEditing() && !p.page.isEntryOpen());
+        QCOMPARE(p.enabled(), browsing());
+        QVERIFY(!p.form()->typedField(QStringLiteral("Nom"))->isEnabled());
+        return;
+    }
     QCOMPARE(p.form()->numberEdit()->text(), QString::number(next));
-    QCOMPARE(p.buttons(), QStringLiteral("0101000"));
+    QCOMPARE(p.enabled(), entryOpen());
     QVERIFY(!p.form()->numberEdit()->isEnabled());
 }
 
@@ -270,14 +264,14 @@ void TestWorkerPage::newOnTwoCopiesTakesTheNextNumber()
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
     addWorker(p, 1);
-    p.click("BitBtn11");
+    p.click(Command::New);
     QCOMPARE(p.form()->numberEdit()->text(), QStringLiteral("2"));
     fillWorker(p.form());
     // Meanwhile another copy pressed NOUVEAU too, was given 2, and saved first.
     DataModule copyB;
     QVERIFY(p.fx.activateCopy(copyB).ok);
     QVERIFY(DataFixture::add(copyB.expatries(), { { QStringLiteral("Num_Ordre"), 2 } }));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QVERIFY2(p.ui.errors.isEmpty(), qPrintable(p.ui.errors.join(QLatin1Char('\n'))));
     QCOMPARE(p.ui.messages,
         (QStringList { "Une autre copie de VELMORA a enregistré entre-temps le numéro prévu : cet expatrié "
@@ -292,7 +286,7 @@ void TestWorkerPage::newWithoutEmployer()
 {
     Page p;
     QSignalSpy toEmployers(&p.page, &WorkerPage::employerPageRequested);
-    p.click("BitBtn11");
+    p.click(Command::New);
     QCOMPARE(p.ui.messages,
         QStringList { "Vous devez remplir la session employeur avant d'ajouter les expatries " });
     QCOMPARE(toEmployers.count(), 1);
@@ -303,7 +297,7 @@ void TestWorkerPage::endDateFollowsStartAndDuration()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     FormDriver::enter(p.form(), QStringLiteral("Duree"), QStringLiteral("12"));
     FormDriver::enter(p.form(), QStringLiteral("Date_debut_contrat"), QStringLiteral("01/03/2014"));
     QCOMPARE(p.workers()->text(QStringLiteral("Date_fin_contrat")), QStringLiteral("28/02/2015"));
@@ -325,9 +319,9 @@ void TestWorkerPage::checkMarksAndShowsWhatIsKept()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form(), { "Nom" });
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages,
         QStringList {
             "Ces informations sont obligatoires, Merci de remplir tous les informations nécessaires !" });
@@ -339,18 +333,18 @@ void TestWorkerPage::checkMarksAndShowsWhatIsKept()
     QCOMPARE(p.form()->datePicker(QStringLiteral("Date_nais"))->date(), QDate(2014, 3, 1));
     QCOMPARE(p.workers()->text(QStringLiteral("Sex")), QStringLiteral("X"));
     QCOMPARE(p.workers()->rowCount(), 0);
-    QCOMPARE(p.buttons(), QStringLiteral("0101000"));
+    QCOMPARE(p.enabled(), entryOpen());
     // Filled, the mark goes and the worker is saved.
     FormDriver::enter(p.form(), QStringLiteral("Nom"), QStringLiteral("DUPONT"));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QVERIFY(!p.form()->caption(QStringLiteral("Nom"))->isMarked());
     QCOMPARE(p.ui.messages.last(),
         QStringLiteral("Tous les informations de cet expatrie sont enregistrer avec succes !"));
     QCOMPARE(p.workers()->rowCount(), 1);
-    QCOMPARE(p.buttons(), QStringLiteral("1010111"));
+    QCOMPARE(p.enabled(), browsing());
     QCOMPARE(p.form()->pickList(QStringLiteral("Sex"))->currentText(), QStringLiteral("X"));
     // The next worker starts blank: no list or picker shows what its field does not hold.
-    p.click("BitBtn11");
+    p.click(Command::New);
     QCOMPARE(p.form()->pickList(QStringLiteral("Sex"))->currentText(), QString());
     QVERIFY(p.form()->datePicker(QStringLiteral("Date_nais"))->isBlank());
 }
@@ -359,10 +353,10 @@ void TestWorkerPage::singleSpaceCountsAsFilled()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form(), { "Brut" });
     FormDriver::enter(p.form(), QStringLiteral("Brut"), QStringLiteral(" "));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QVERIFY(!p.form()->caption(QStringLiteral("Brut"))->isMarked());
     QCOMPARE(p.workers()->rowCount(), 1);
 }
@@ -390,12 +384,12 @@ void TestWorkerPage::saveCopiesProjectAndEmployer()
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
     addEmployer(p, QStringLiteral("B"), QStringLiteral("PB"), QStringLiteral("031"));
     QVERIFY(p.fx.data().employeur()->first());
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     // The list reads the projects when it drops down.
     p.form()->projectList()->refill();
     p.form()->projectList()->setCurrentIndex(p.form()->projectList()->findText(chosenProject));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.errors, QStringList());
     Table *w = p.workers();
     QCOMPARE(w->text(QStringLiteral("Nom_orga")), employer);
@@ -409,8 +403,8 @@ void TestWorkerPage::saveCopiesProjectAndEmployer()
     QCOMPARE(p.fx.data().employeur()->rowCount(), 1);
     QVERIFY(!p.fx.data().contact()->isFiltered());
     // ANNULER, after MODIFIER opened the worker again, lifts the narrowing.
-    p.click("BitBtn13");
-    p.click("BitBtn14");
+    p.click(Command::Modify);
+    p.click(Command::Cancel);
     QCOMPARE(p.fx.data().employeur()->rowCount(), 2);
 }
 
@@ -436,18 +430,18 @@ void TestWorkerPage::refusedSaves()
     else
         QVERIFY(DataFixture::add(
             p.fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("A") } }));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     if (!field.isEmpty())
         FormDriver::enter(p.form(), field, value);
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.errors.size(), 1);
     QVERIFY2(p.ui.errors.first().contains(errorPart, Qt::CaseInsensitive), qPrintable(p.ui.errors.first()));
     // Nothing stored, the entry kept whole and open, the other tables as they were.
     QCOMPARE(p.workers()->rowCount(), 0);
     QVERIFY(p.workers()->isEditing() && p.page.isEntryOpen());
     QCOMPARE(p.workers()->text(QStringLiteral("Nom")), QStringLiteral("X"));
-    QCOMPARE(p.buttons(), QStringLiteral("0101000"));
+    QCOMPARE(p.enabled(), entryOpen());
     QVERIFY(!p.fx.data().contact()->isFiltered());
     QVERIFY(!p.fx.data().employeur()->isFiltered());
 }
@@ -462,11 +456,11 @@ void TestWorkerPage::refusalNamesTheProjectBeingSaved()
             { QStringLiteral("Projet"), QStringLiteral("PB") } }));
     p.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.page));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     QTest::keyClicks(p.form()->projectList(), QStringLiteral("PB"));
     QCOMPARE(p.form()->projectList()->currentText(), QStringLiteral("PB"));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.errors.size(), 1);
     QVERIFY2(p.ui.errors.first().contains(QStringLiteral("« PB »")), qPrintable(p.ui.errors.first()));
     QCOMPARE(p.workers()->rowCount(), 0);
@@ -509,7 +503,7 @@ void TestWorkerPage::refusedValues()
     QFETCH(QString, caption);
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     if (DatePicker *picker = p.form()->datePicker(field))
         FormDriver::typeDate(picker, typed);
@@ -517,14 +511,14 @@ void TestWorkerPage::refusedValues()
         FormDriver::enter(p.form(), field, typed);
     FormDriver::leave(p.form()->inputOf(field));
     p.ui.messages.clear();
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages.size(), 1);
     QVERIFY2(p.ui.messages.first().contains(QStringLiteral("« %1 »").arg(caption)),
         qPrintable(p.ui.messages.first()));
     QVERIFY(p.ui.errors.isEmpty());
     QCOMPARE(p.workers()->rowCount(), 0);
     QVERIFY(p.workers()->isEditing() && p.page.isEntryOpen());
-    QCOMPARE(p.buttons(), QStringLiteral("0101000"));
+    QCOMPARE(p.enabled(), entryOpen());
     if (!p.form()->datePicker(field))
         QCOMPARE(p.workers()->text(field), typed);
 }
@@ -541,16 +535,16 @@ void TestWorkerPage::datePutInAtOnceAfterASave()
     QFETCH(QString, typed);
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     FormDriver::enter(p.form(), QStringLiteral("Date_nais"), QStringLiteral("15/06/1980"));
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.workers()->rowCount(), 1);
-    p.click("BitBtn13");
+    p.click(Command::Modify);
     DatePicker *picker = p.form()->datePicker(QStringLiteral("Date_nais"));
     FormDriver::putDateText(picker, typed);
     p.ui.messages.clear();
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.ui.messages.size(), 1);
     QVERIFY2(p.ui.messages.first().contains(QStringLiteral("« %1 »").arg(typed))
             && p.ui.messages.first().contains(QStringLiteral("« DATE DE NAISSANCE : »")),
@@ -564,7 +558,7 @@ void TestWorkerPage::maidenNameAndCardRules()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     WorkerForm *f = p.form();
     QVERIFY(!f->isMaidenNameShown());
     FormDriver::choose(f, QStringLiteral("Sex"), 1); // FEMME
@@ -593,7 +587,7 @@ void TestWorkerPage::capitalsTypedIntoPickLists()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     WorkerForm *f = p.form();
     QTest::keyClicks(f->pickList(QStringLiteral("Sex")), QStringLiteral("femme"));
     QTest::keyClicks(f->pickList(QStringLiteral("Situation_familiale")), QStringLiteral("marie(e)"));
@@ -614,7 +608,7 @@ void TestWorkerPage::wheelOverAnInputScrollsOn()
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
     p.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.page));
-    p.click("BitBtn11");
+    p.click(Command::New);
     WorkerForm *f = p.form();
     const QList<QWidget *> inputs { f->pickList(QStringLiteral("Exper")), f->pickList(QStringLiteral("Sex")),
         f->datePicker(QStringLiteral("Date_nais")), f->projectList() };
@@ -642,21 +636,21 @@ void TestWorkerPage::projectChoiceCarriesOver()
     p.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.page));
     ProjectList *projects = p.form()->projectList();
-    p.click("BitBtn11");
+    p.click(Command::New);
     QVERIFY(projects->isEnabled());
     QTest::keyClicks(projects, QStringLiteral("PB"));
     QCOMPARE(projects->currentText(), QStringLiteral("PB"));
     fillWorker(p.form());
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.workers()->text(QStringLiteral("Projet")), QStringLiteral("PB"));
-    p.click("BitBtn13");
-    p.click("BitBtn14");
+    p.click(Command::Modify);
+    p.click(Command::Cancel);
     p.ui.answers = { false };
-    p.click("BitBtn15");
-    p.click("BitBtn11");
+    p.click(Command::Delete);
+    p.click(Command::New);
     QCOMPARE(projects->currentText(), QStringLiteral("PB"));
     fillWorker(p.form());
-    p.click("BitBtn12");
+    p.click(Command::Save);
     QCOMPARE(p.workers()->rowCount(), 2);
     QCOMPARE(p.workers()->text(QStringLiteral("Projet")), QStringLiteral("PB"));
     QCOMPARE(p.workers()->text(QStringLiteral("Nom_orga")), QStringLiteral("B"));
@@ -670,7 +664,7 @@ void TestWorkerPage::pickerOnBlankField()
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
     p.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.page));
-    p.click("BitBtn11");
+    p.click(Command::New);
     DatePicker *birth = p.form()->datePicker(QStringLiteral("Date_nais"));
     QVERIFY(birth->isBlank());
     QCOMPARE(birth->text().trimmed(), QString());
@@ -693,13 +687,13 @@ void TestWorkerPage::formAtTopAfterSave()
     p.page.show();
     QApplication::setActiveWindow(&p.page);
     QVERIFY(QTest::qWaitForWindowActive(&p.page));
-    p.click("BitBtn11");
+    p.click(Command::New);
     fillWorker(p.form());
     FieldEdit *last = p.form()->typedField(QStringLiteral("Emploi_objet"));
     last->setFocus(Qt::TabFocusReason);
     p.form()->ensureWidgetVisible(last);
     QVERIFY(p.form()->verticalScrollBar()->value() > 0);
-    p.page.findChild<QPushButton *>(QStringLiteral("BitBtn12"))->click();
+    p.driver.activate(Command::Save);
     QCOMPARE(p.workers()->rowCount(), 1);
     QCOMPARE(p.form()->verticalScrollBar()->value(), 0);
 }
@@ -708,7 +702,7 @@ void TestWorkerPage::keyFilterAndTrimming()
 {
     Page p;
     addEmployer(p, QStringLiteral("A"), QStringLiteral("PA"), QStringLiteral("021"));
-    p.click("BitBtn11");
+    p.click(Command::New);
     WorkerForm *f = p.form();
     FormDriver::enter(f, QStringLiteral("Nom"), QStringLiteral("o'brien"));
     FormDriver::enter(f, QStringLiteral("Diplome"), QStringLiteral("o'brien"));
@@ -734,15 +728,15 @@ void TestWorkerPage::cancelAfterNewShowsLastWorker()
             { QStringLiteral("Situation_familiale"), QStringLiteral("VEUF(VE)") },
             { QStringLiteral("Date_nais"), QStringLiteral("03/04/1985") } }));
     QVERIFY(p.workers()->first());
-    p.click("BitBtn11");
+    p.click(Command::New);
     FormDriver::enter(p.form(), QStringLiteral("Nom"), QStringLiteral("BROUILLON"));
-    p.click("BitBtn14");
+    p.click(Command::Cancel);
     QCOMPARE(p.workers()->rowCount(), 2);
     QCOMPARE(p.workers()->value(QStringLiteral("Num_Ordre")).toInt(), 2);
     QCOMPARE(p.form()->pickList(QStringLiteral("Sex"))->currentText(), QStringLiteral("FEMME"));
     QCOMPARE(p.form()->datePicker(QStringLiteral("Date_nais"))->date(), QDate(1985, 4, 3));
     QVERIFY(p.form()->isMaidenNameShown());
-    QCOMPARE(p.buttons(), QStringLiteral("1010111"));
+    QCOMPARE(p.enabled(), browsing());
 }
 
 void TestWorkerPage::deleteYesAndNo()
@@ -752,14 +746,14 @@ void TestWorkerPage::deleteYesAndNo()
         addWorker(p, n);
     QVERIFY(p.workers()->locate(2));
     p.ui.answers = { false, true };
-    p.click("BitBtn15");
+    p.click(Command::Delete);
     QCOMPARE(p.ui.confirmations,
         QStringList { "Voulez vous vraiment suprimer cet expatrie de votre base de données !" });
     QCOMPARE(p.workers()->rowCount(), 3);
-    p.click("BitBtn15");
+    p.click(Command::Delete);
     QCOMPARE(p.workers()->rowCount(), 2);
     QCOMPARE(p.workers()->value(QStringLiteral("Num_Ordre")).toInt(), 3);
-    QCOMPARE(p.buttons().left(6), QStringLiteral("101011"));
+    QCOMPARE(p.enabled(), browsing());
 }
 
 void TestWorkerPage::refreshLiftsRestriction()
@@ -769,16 +763,16 @@ void TestWorkerPage::refreshLiftsRestriction()
     addWorker(p, 2, QStringLiteral("B"));
     p.workers()->setFilter(QStringLiteral("Nom_orga"), QStringLiteral("A"));
     QVERIFY(p.workers()->setFiltered(true));
-    p.click("BitBtn17");
+    p.click(Command::Refresh);
     QCOMPARE(p.workers()->rowCount(), 2);
     QVERIFY(p.ui.messages.isEmpty());
     // A narrowing that shows nobody stays, with the message.
     p.workers()->setFilter(QStringLiteral("Nom_orga"), QStringLiteral("Z"));
     QVERIFY(p.workers()->setFiltered(true));
-    p.click("BitBtn17");
+    p.click(Command::Refresh);
     QCOMPARE(p.ui.messages, QStringList { "Aucun expatrie enregistrer sur la base de données !" });
     QVERIFY(p.workers()->isFiltered());
-    QCOMPARE(p.buttons().left(6), QStringLiteral("100000"));
+    QCOMPARE(p.enabled(), (Commands { Command::New, Command::Print }));
 }
 
 void TestWorkerPage::displayRefreshSkipsUnreadableDates()
@@ -811,12 +805,12 @@ void TestWorkerPage::listClickIgnoredDuringEntry()
     addWorker(p, 1);
     addWorker(p, 2);
     QVERIFY(p.workers()->first());
-    p.click("BitBtn13");
+    p.click(Command::Modify);
     FormDriver::enter(p.form(), QStringLiteral("Nom"), QStringLiteral("CHANGE"));
     emit p.page.grid()->rowClicked(1);
     QVERIFY(p.workers()->isEditing());
     QCOMPARE(p.workers()->value(QStringLiteral("Num_Ordre")).toInt(), 1);
-    p.click("BitBtn14");
+    p.click(Command::Cancel);
     QCOMPARE(p.workers()->text(QStringLiteral("Nom")), QStringLiteral("W1"));
 }
 
@@ -833,7 +827,7 @@ void TestWorkerPage::pageShownLoadsTheCurrentWorker()
     QCOMPARE(p.form()->pickList(QStringLiteral("Sex"))->currentText(), QStringLiteral("FEMME"));
     QCOMPARE(p.form()->datePicker(QStringLiteral("Date_nais"))->date(), QDate(1991, 10, 9));
     QVERIFY(p.form()->isMaidenNameShown());
-    QCOMPARE(p.buttons(), QStringLiteral("1010111"));
+    QCOMPARE(p.enabled(), browsing());
 }
 
 QTEST_MAIN(TestWorkerPage)
