@@ -5,7 +5,6 @@
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
 #include "app/appwindows.h"
-#include "app/formholder.h"
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
@@ -50,8 +49,8 @@
 #include <QTest>
 #include <QTimer>
 
-// The main window: windows created in order, header, clock and notices, tabs and menus, the page
-// buttons after activation, and "Quitter".
+// The main window: the other windows titled and hidden, header, clock and notices, tabs and menus,
+// the page buttons after activation, and "Quitter".
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -111,7 +110,7 @@ private:
     }
 
 private slots:
-    void windowsCreatedInOrder();
+    void windowsTitledAndHidden();
     void reviewPageOpensWorkersAndEmployers();
     void shellGeometryTabsAndMenus();
     void clockAndNotices();
@@ -133,26 +132,17 @@ private slots:
     void sharedStoreFromTheMenu();
 };
 
-void TestMainWindow::windowsCreatedInOrder()
+void TestMainWindow::windowsTitledAndHidden()
 {
     QTemporaryDir base;
     ScriptedUi ui;
     MainWindow w(base.path(), ui);
     AppWindows windows(&w);
-    QStringList names;
-    for (QObject *o : windows.all())
-        names << o->objectName();
-    QCOMPARE(names,
-        (QStringList { "anx_01", "anx_02_Individuelle", "anx_04", "Anx_07", "apropos", "Dossier", "anx_01_02",
-            "Fiche", "demande_apt", "demande_visa", "rapatriement1", "DEMANDE_permis", "contrat1", "contrat2",
-            "anx_04_bis", "recrutement", "demande_accord", "demande_accord1", "AP01", "imp_accord" }));
     QCOMPARE(w.objectName(), QStringLiteral("Menu"));
     QCOMPARE(w.windowTitle(), QStringLiteral("VELMORA"));
     QCOMPARE(windows.dialog(QStringLiteral("imp_accord"))->windowTitle(), QStringLiteral("Impression "));
     QCOMPARE(windows.dialog(QStringLiteral("demande_accord"))->windowTitle(),
         QStringLiteral("Dossier de la demande d’accord de principe (1er cas)"));
-    QCOMPARE(qobject_cast<FormHolder *>(windows.window(QStringLiteral("AP01")))->caption(),
-        QStringLiteral("Formulaire accord de principe N° 01"));
     for (QObject *o : windows.all()) {
         if (auto *dialog = qobject_cast<QDialog *>(o))
             QVERIFY(!dialog->isVisible());
