@@ -4,7 +4,9 @@
 #include "app/appwindows.h"
 #include "app/headerstrip.h"
 #include "app/sharedstorecommands.h"
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
+#include "backup/restorestaging.h"
+#include "backup/storearchive.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "engine/database.h"
@@ -252,9 +254,9 @@ void MainWindow::takeDailyCopy()
     // The daily copies are the data directory's; a shared base is saved by its administrator.
     if (onServer())
         return;
-    BackupStore store(databaseDirectory());
-    if (!store.dailyCopy(QDate::currentDate()))
-        m_ui.message(this, store.lastError());
+    DailyCopies copies(databaseDirectory());
+    if (!copies.take(QDate::currentDate()))
+        m_ui.message(this, copies.lastError());
 }
 
 void MainWindow::saveBackup()
@@ -269,8 +271,8 @@ void MainWindow::saveBackup()
         path += QLatin1String(".zip");
     if (onServer())
         return SharedStoreCommands::backup(this, m_ui, *m_data, path);
-    BackupStore store(databaseDirectory());
-    if (store.writeArchive(path, QDateTime::currentDateTime()))
+    StoreArchive store(databaseDirectory());
+    if (store.write(path, QDateTime::currentDateTime()))
         m_ui.message(
             this, QStringLiteral("La base est sauvegardée dans « %1 ».").arg(QDir::toNativeSeparators(path)));
     else
@@ -280,7 +282,7 @@ void MainWindow::saveBackup()
 void MainWindow::restoreBackup()
 {
     const QString source = m_ui.openFileName(this, QStringLiteral("Restaurer une sauvegarde"),
-        onServer() ? QDir::homePath() : BackupStore(databaseDirectory()).folder(),
+        onServer() ? QDir::homePath() : DailyCopies::folderOf(databaseDirectory()),
         QStringLiteral("Sauvegardes (*.zip *.DB *.db)"));
     if (onServer()) {
         if (!source.isEmpty())
@@ -326,7 +328,7 @@ void MainWindow::importOldBase()
 
 bool MainWindow::offerRestore(const QString &damage)
 {
-    const QString latest = BackupStore(databaseDirectory()).latestGoodCopy();
+    const QString latest = DailyCopies(databaseDirectory()).latestGood();
     if (latest.isEmpty())
         return false;
     return restoreFrom(latest, damage + QStringLiteral("\n\nLa dernière copie saine peut être restaurée.\n"))
@@ -335,13 +337,13 @@ bool MainWindow::offerRestore(const QString &damage)
 
 MainWindow::Restore MainWindow::restoreFrom(const QString &source, const QString &preamble)
 {
-    BackupStore store(databaseDirectory());
+    RestoreStaging store(databaseDirectory());
     if (!store.stage(source)) {
         m_ui.error(this, store.lastError());
         return Restore::Untouched;
     }
     if (!m_ui.confirm(this,
-            preamble + BackupStore::describe(store.summary())
+            preamble + store.summary().describe()
                 + QStringLiteral("\nLa base actuelle sera d'abord mise de côté dans « Sauvegardes ». "
                                  "Restaurer cette sauvegarde ?")))
         return Restore::Untouched;

@@ -8,8 +8,11 @@
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
 #include "backup/filereplace.h"
+#include "backup/restorestaging.h"
+#include "backup/storesnapshot.h"
+#include "backup/tablefiles.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "engine/database.h"
@@ -484,7 +487,7 @@ void TestMainWindow::damagedTableAtStartOffersLatestCopy()
             QVERIFY(DataFixture::add(seed.expatries(), { { QStringLiteral("Num_Ordre"), n } }));
     }
     if (copyKept)
-        QVERIFY(BackupStore(dir).dailyCopy(QDate::currentDate().addDays(-1)));
+        QVERIFY(DailyCopies(dir).take(QDate::currentDate().addDays(-1)));
     const QString workers = QDir(dir).filePath(QStringLiteral("Expatries.DB"));
     QVERIFY(DataFixture::damage(workers));
     QFile file(workers);
@@ -671,7 +674,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
     const QString dir = Activation::databaseDirectory(base.path());
     seedEmployerWithProject(base.path());
     const QString copy = QDir(earlier.path()).filePath(QStringLiteral("copie"));
-    QVERIFY(BackupStore(dir).copyTo(copy));
+    QVERIFY(StoreSnapshot(dir).copyTo(copy));
     ScriptedUi ui;
     MainWindow w(base.path(), ui);
     QVERIFY(w.activate());
@@ -679,7 +682,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
         { { QStringLiteral("Num"), 1 }, { QStringLiteral("nom_orga"), QStringLiteral("E") },
             { QStringLiteral("Projet"), QStringLiteral("PE") },
             { QStringLiteral("poste"), QStringLiteral("AVANT") } }));
-    for (const QString &file : BackupStore::tableFiles()) {
+    for (const QString &file : TableFiles::names()) {
         QString why;
         QVERIFY2(
             FileReplace::replace(QDir(copy).filePath(file), QDir(dir).filePath(file), &why), qPrintable(why));
@@ -767,7 +770,7 @@ void TestMainWindow::sharedStoreFromTheMenu()
     ui.saveName = QDir(base.path()).filePath(QStringLiteral("partage.zip"));
     trigger(w, "Sauvegarder1");
     QVERIFY2(ui.errors.size() == 1, qPrintable(ui.errors.join(QLatin1Char('\n'))));
-    BackupStore check(QDir::tempPath());
+    RestoreStaging check(QDir::tempPath());
     QVERIFY(check.stage(ui.saveName));
     QCOMPARE(check.summary().counts.value(QStringLiteral("Employeur")), 1);
 
