@@ -74,7 +74,7 @@ int runArchive(const CommandLine &line, const QString &server, QTextStream &erro
         return ServerBackup::writeArchive(data, archive, QDateTime::currentDateTime(), &error)
             ? 0
             : say(errors, error, 1);
-    RestoreStaging staged(QDir::tempPath());
+    RestoreStaging staged;
     if (!staged.stage(archive))
         return say(errors, staged.lastError(), 2);
     if (!ServerBackup::restore(staged, data, &error))

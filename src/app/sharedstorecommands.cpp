@@ -53,7 +53,7 @@ void backup(QWidget *parent, UiService &ui, DataModule &data, const QString &pat
 
 void restore(QWidget *parent, UiService &ui, DataModule &data, const QString &source)
 {
-    RestoreStaging staged(QDir::tempPath());
+    RestoreStaging staged;
     if (!staged.stage(source)) {
         ui.error(parent, staged.lastError());
         return;

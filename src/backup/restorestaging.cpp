@@ -16,6 +16,8 @@ RestoreStaging::RestoreStaging(const QString &databaseDirectory)
     : m_directory(databaseDirectory)
 { }
 
+RestoreStaging::RestoreStaging() = default;
+
 RestoreStaging::~RestoreStaging() = default;
 
 bool RestoreStaging::fail(const QString &message)
@@ -29,7 +31,10 @@ bool RestoreStaging::stage(const QString &source)
     m_lastError.clear();
     m_summary = BackupSummary();
     m_staged = false;
-    const QString folder = DailyCopies::folderOf(m_directory);
+    // Staged beside the daily copies, on the store's own disk, so that the files are renamed in
+    // place; a copy bound for a server has no directory, and stays out of everyone's way in the
+    // temporary folder.
+    const QString folder = m_directory.isEmpty() ? QDir::tempPath() : DailyCopies::folderOf(m_directory);
     if (!QDir().mkpath(folder))
         return fail(
             QStringLiteral("Impossible de créer le dossier « %1 ».").arg(QDir::toNativeSeparators(folder)));
@@ -48,7 +53,7 @@ bool RestoreStaging::stage(const QString &source)
     } else {
         const QDir copy(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
         // The store's own files are in use: they are no copy to go back to.
-        if (copy.canonicalPath() == QDir(m_directory).canonicalPath())
+        if (!m_directory.isEmpty() && copy.canonicalPath() == QDir(m_directory).canonicalPath())
             return fail(QStringLiteral("« %1 » est la base elle-même : choisissez une sauvegarde.")
                             .arg(QDir::toNativeSeparators(copy.path())));
         m_summary.taken = QDateTime(DailyCopies::dateOf(copy.dirName()).startOfDay());
@@ -85,7 +90,7 @@ bool RestoreStaging::replaceStore(const QDateTime &now)
 {
     m_refused = false;
     m_keptAsIs.clear();
-    if (!m_staged)
+    if (!m_staged || m_directory.isEmpty())
         return fail(QStringLiteral("Aucune sauvegarde n'est prête à être restaurée."));
     // The store for this copy alone from the set-aside to the last file in place: no other copy
     // saves into files about to go, nor opens them before the restored ones are there.

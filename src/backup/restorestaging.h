@@ -16,7 +16,11 @@
 class RestoreStaging
 {
 public:
+    // A copy to go back into the store of `databaseDirectory`, staged in its "Sauvegardes" folder.
     explicit RestoreStaging(const QString &databaseDirectory);
+    // A copy to be put on a server: staged in the system's temporary folder, it replaces no
+    // directory's store (replaceStore() refuses).
+    RestoreStaging();
     ~RestoreStaging();
 
     QString lastError() const { return m_lastError; }

@@ -770,7 +770,7 @@ void TestMainWindow::sharedStoreFromTheMenu()
     ui.saveName = QDir(base.path()).filePath(QStringLiteral("partage.zip"));
     trigger(w, "Sauvegarder1");
     QVERIFY2(ui.errors.size() == 1, qPrintable(ui.errors.join(QLatin1Char('\n'))));
-    RestoreStaging check(QDir::tempPath());
+    RestoreStaging check;
     QVERIFY(check.stage(ui.saveName));
     QCOMPARE(check.summary().counts.value(QStringLiteral("Employeur")), 1);
 

@@ -104,6 +104,7 @@ private slots:
     void restoreWaitsForTheOtherCopies();
     void setAsideIsACleanCopy_data();
     void setAsideIsACleanCopy();
+    void copyForAServerStagedInTheTemporaryFolder();
 };
 
 void TestBackups::rotationKeepsTenDaysAndOnePerMonth_data()
@@ -443,6 +444,37 @@ void TestBackups::setAsideIsACleanCopy()
     QCOMPARE(rows(QDir(aside).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur")), 0);
     QCOMPARE(rows(path, QStringLiteral("Expatries")), 0);
     QVERIFY(fx.activate().ok);
+}
+
+// A copy bound for a server is staged in the temporary folder itself, never in a folder of copies
+// made there for the occasion, and leaves nothing behind; it replaces no directory's store.
+void TestBackups::copyForAServerStagedInTheTemporaryFolder()
+{
+    DataFixture fx;
+    QVERIFY(fx.activate().ok);
+    QTemporaryDir usb;
+    const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
+    QVERIFY(StoreArchive(fx.dbDir()).write(zip, QDateTime(QDate(2026, 12, 9), QTime(17, 30))));
+    QTemporaryDir temporary;
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        RestoreStaging staged;
+        const bool ok = staged.stage(zip);
+        QCOMPARE(QFileInfo(staged.stagedDirectory()).dir().canonicalPath(),
+            QDir(temporary.path()).canonicalPath());
+        if (systemTemporary.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemporary);
+        QVERIFY2(ok, qPrintable(staged.lastError()));
+        QCOMPARE(staged.summary().counts.value(QStringLiteral("Employeur")), 0);
+        QCOMPARE(staged.summary().taken, QDateTime(QDate(2026, 12, 9), QTime(17, 30)));
+        QVERIFY(!staged.replaceStore(QDateTime::currentDateTime()));
+        QVERIFY(!staged.refused());
+    }
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBackups)
