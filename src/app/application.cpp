@@ -5,7 +5,8 @@
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
 #include "app/sharedstore.h"
-#include "backup/backupstore.h"
+#include "backup/restorestaging.h"
+#include "backup/storearchive.h"
 #include "import/paradoximport.h"
 #include "printdialogs/interactiveui.h"
 #include "printing/agreementexport.h"
@@ -143,27 +144,27 @@ int runArchive(const CommandLine &line, const QString &base)
         return 2;
     }
     const QString archive = QFileInfo(line.subject()).absoluteFilePath();
-    BackupStore store(dir);
     if (line.action() == CommandLine::Action::Backup) {
-        if (store.writeArchive(archive, QDateTime::currentDateTime()))
+        StoreArchive writer(dir);
+        if (writer.write(archive, QDateTime::currentDateTime()))
             return 0;
-        print(stderr, QStringLiteral("velmora: %1\n").arg(store.lastError()));
+        print(stderr, QStringLiteral("velmora: %1\n").arg(writer.lastError()));
         return 1;
     }
-    if (!store.stage(archive)) {
-        print(stderr, QStringLiteral("velmora: %1\n").arg(store.lastError()));
+    RestoreStaging staging(dir);
+    if (!staging.stage(archive)) {
+        print(stderr, QStringLiteral("velmora: %1\n").arg(staging.lastError()));
         return 2;
     }
     // Refused while another copy has the store open: nothing was touched.
-    if (!store.replaceStore(QDateTime::currentDateTime())) {
-        print(stderr, QStringLiteral("velmora: %1\n").arg(store.lastError()));
-        return store.refused() ? 2 : 1;
+    if (!staging.replaceStore(QDateTime::currentDateTime())) {
+        print(stderr, QStringLiteral("velmora: %1\n").arg(staging.lastError()));
+        return staging.refused() ? 2 : 1;
     }
     print(stderr,
         QStringLiteral("velmora: %1 restaurée ; la base d'avant est gardée dans « %2 »\n")
-            .arg(BackupStore::describe(store.summary()).chopped(1),
-                QDir::toNativeSeparators(store.setAsidePath())));
-    sayLines(store.setAsideNote());
+            .arg(staging.summary().describe().chopped(1), QDir::toNativeSeparators(staging.setAsidePath())));
+    sayLines(staging.setAsideNote());
     return 0;
 }
 

@@ -4,14 +4,13 @@
 #include "app/appwindows.h"
 #include "app/headerstrip.h"
 #include "app/sharedstorecommands.h"
-#include "backup/backupstore.h"
+#include "app/storecommands.h"
 #include "employer/employerform.h"
 #include "employer/employerpage.h"
 #include "engine/database.h"
 #include "engine/fieldvalue.h"
 #include "engine/query.h"
 #include "engine/table.h"
-#include "import/paradoximport.h"
 #include "printdialogs/dossierdialog.h"
 #include "printdialogs/dossierprinting.h"
 #include "printing/employersheet.h"
@@ -19,7 +18,6 @@
 #include "store/activation.h"
 #include "store/appinfo.h"
 #include "store/datamodule.h"
-#include "store/storeformat.h"
 #include "widgets/fieldedit.h"
 #include "widgets/notice.h"
 #include "widgets/uiservice.h"
@@ -28,7 +26,6 @@
 #include "ui_mainwindow.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -38,11 +35,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-
-namespace {
-// The notes of an import a message box shows; the report file holds them all.
-constexpr int ImportNoteLines = 15;
-} // namespace
 
 MainWindow::MainWindow(const QString &baseDirectory, UiService &ui, QWidget *parent)
     : QMainWindow(parent)
@@ -207,24 +199,24 @@ bool MainWindow::activate()
         if (result.oldFormat) {
             // The imported tables are still the start's: its checks and its daily copy follow.
             m_activations = 0;
-            return offerImport() && activate();
+            if (!StoreCommands::offerImport(this, m_ui, *m_data, m_baseDirectory)) {
+                emit quitRequested();
+                return false;
+            }
+            return activate();
         }
-        if (!result.damagedFile.isEmpty() && offerRestore(result.error))
+        if (!result.damagedFile.isEmpty()
+            && StoreCommands::offerRestore(this, m_ui, *m_data, m_baseDirectory, result.error))
             return activate();
         m_ui.error(this, result.error);
         return false;
     }
     if (atStart)
-        takeDailyCopy();
+        StoreCommands::takeDailyCopy(this, m_ui, m_baseDirectory);
     m_employerPage->enableByRows();
     m_workerPage->enableByRows();
     m_agreementPage->enableByRows();
     return true;
-}
-
-QString MainWindow::databaseDirectory() const
-{
-    return Activation::databaseDirectory(m_baseDirectory);
 }
 
 bool MainWindow::onServer() const
@@ -247,116 +239,22 @@ void MainWindow::chooseSharedStore()
                        : QStringLiteral("VELMORA travaille maintenant sur la base de ce poste."));
 }
 
-void MainWindow::takeDailyCopy()
-{
-    // The daily copies are the data directory's; a shared base is saved by its administrator.
-    if (onServer())
-        return;
-    BackupStore store(databaseDirectory());
-    if (!store.dailyCopy(QDate::currentDate()))
-        m_ui.message(this, store.lastError());
-}
-
 void MainWindow::saveBackup()
 {
-    const QString suggested
-        = QStringLiteral("VELMORA-%1.zip").arg(QDate::currentDate().toString(Qt::ISODate));
-    QString path = m_ui.saveFileName(
-        this, QStringLiteral("Sauvegarder la base"), suggested, QStringLiteral("Archives zip (*.zip)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-        path += QLatin1String(".zip");
-    if (onServer())
-        return SharedStoreCommands::backup(this, m_ui, *m_data, path);
-    BackupStore store(databaseDirectory());
-    if (store.writeArchive(path, QDateTime::currentDateTime()))
-        m_ui.message(
-            this, QStringLiteral("La base est sauvegardée dans « %1 ».").arg(QDir::toNativeSeparators(path)));
-    else
-        m_ui.error(this, store.lastError());
+    StoreCommands::backup(this, m_ui, *m_data, m_baseDirectory);
 }
 
 void MainWindow::restoreBackup()
 {
-    const QString source = m_ui.openFileName(this, QStringLiteral("Restaurer une sauvegarde"),
-        onServer() ? QDir::homePath() : BackupStore(databaseDirectory()).folder(),
-        QStringLiteral("Sauvegardes (*.zip *.DB *.db)"));
-    if (onServer()) {
-        if (!source.isEmpty())
-            SharedStoreCommands::restore(this, m_ui, *m_data, source);
-        return;
-    }
     // Restored or not, the tables let go are opened again.
-    if (!source.isEmpty() && restoreFrom(source, QString()) != Restore::Untouched)
+    if (StoreCommands::restore(this, m_ui, *m_data, m_baseDirectory))
         activate();
-}
-
-bool MainWindow::offerImport()
-{
-    if (!m_ui.confirm(this, ParadoxImport::question())) {
-        m_ui.message(this, StoreFormat::laterNotice(databaseDirectory()));
-        emit quitRequested();
-        return false;
-    }
-    ParadoxImport import(*m_data);
-    if (import.importInPlace(m_baseDirectory, QDateTime::currentDateTime()) != ParadoxImport::Outcome::Done) {
-        m_ui.error(this, import.lastError());
-        emit quitRequested();
-        return false;
-    }
-    m_ui.message(this, import.reportText(ImportNoteLines));
-    return true;
 }
 
 void MainWindow::importOldBase()
 {
-    const QString folder
-        = m_ui.directoryName(this, QStringLiteral("Importer une ancienne base"), QDir::homePath());
-    if (folder.isEmpty())
-        return;
-    ParadoxImport import(*m_data);
-    if (import.importFrom(folder, QDateTime::currentDateTime()) != ParadoxImport::Outcome::Done) {
-        m_ui.error(this, import.lastError());
-        return;
-    }
-    m_ui.message(this, import.reportText(ImportNoteLines));
-    activate();
-}
-
-bool MainWindow::offerRestore(const QString &damage)
-{
-    const QString latest = BackupStore(databaseDirectory()).latestGoodCopy();
-    if (latest.isEmpty())
-        return false;
-    return restoreFrom(latest, damage + QStringLiteral("\n\nLa dernière copie saine peut être restaurée.\n"))
-        == Restore::Restored;
-}
-
-MainWindow::Restore MainWindow::restoreFrom(const QString &source, const QString &preamble)
-{
-    BackupStore store(databaseDirectory());
-    if (!store.stage(source)) {
-        m_ui.error(this, store.lastError());
-        return Restore::Untouched;
-    }
-    if (!m_ui.confirm(this,
-            preamble + BackupStore::describe(store.summary())
-                + QStringLiteral("\nLa base actuelle sera d'abord mise de côté dans « Sauvegardes ». "
-                                 "Restaurer cette sauvegarde ?")))
-        return Restore::Untouched;
-    // This window lets go of the store; another copy holding it makes the restore refuse.
-    m_data->release();
-    if (!store.replaceStore(QDateTime::currentDateTime())) {
-        m_ui.error(this, store.lastError());
-        return Restore::Failed;
-    }
-    const QString note = store.setAsideNote();
-    m_ui.message(this,
-        QStringLiteral("La sauvegarde est restaurée ; la base d'avant est gardée dans « %1 ».")
-                .arg(QDir::toNativeSeparators(store.setAsidePath()))
-            + (note.isEmpty() ? QString() : QLatin1Char('\n') + note));
-    return Restore::Restored;
+    if (StoreCommands::importOldBase(this, m_ui, *m_data))
+        activate();
 }
 
 void MainWindow::tick()

@@ -78,26 +78,14 @@ private:
     void quit();
     // The employer identification sheet (IMPRIMER of the employer page, or the list's pop-up item).
     void printEmployerSheet();
-    // The archive of the four tables at a place the user chooses.
+    // "Sauvegarder la base…", "Restaurer une sauvegarde…" and "Importer une ancienne base…"
+    // (StoreCommands), the tables opened again when they were let go or filled.
     void saveBackup();
-    // A daily copy or an archive chosen by the user, in place of the store once confirmed.
     void restoreBackup();
-    // What came of a restore: nothing touched (refused before, or declined), the tables let go but
-    // the store left as it was, or the store replaced.
-    enum class Restore { Untouched, Failed, Restored };
-    // Checks `source`, shows its date and counts after `preamble`, and puts it in place on Yes.
-    Restore restoreFrom(const QString &source, const QString &preamble);
-    // The older program's tables found at start: asked whether to import them; true once imported.
-    bool offerImport();
-    // The old tables of a folder the user chooses, into the empty store.
     void importOldBase();
-    // A damaged table at start: the latest good daily copy is offered. True once it is restored.
-    bool offerRestore(const QString &damage);
-    void takeDailyCopy();
     // "Fichier › Base partagée…": the window opens the base chosen.
     void chooseSharedStore();
     bool onServer() const;
-    QString databaseDirectory() const;
     void connectMenus();
     void buildPopupMenus();
     void centreOnScreen();

@@ -1,7 +1,7 @@
 #include "app/sharedstore.h"
 
 #include "app/commandline.h"
-#include "backup/backupstore.h"
+#include "backup/restorestaging.h"
 #include "backup/serverbackup.h"
 #include "backup/storecopy.h"
 #include "engine/database.h"
@@ -74,14 +74,13 @@ int runArchive(const CommandLine &line, const QString &server, QTextStream &erro
         return ServerBackup::writeArchive(data, archive, QDateTime::currentDateTime(), &error)
             ? 0
             : say(errors, error, 1);
-    BackupStore staged(QDir::tempPath());
+    RestoreStaging staged;
     if (!staged.stage(archive))
         return say(errors, staged.lastError(), 2);
     if (!ServerBackup::restore(staged, data, &error))
         return say(errors, error, 1);
-    return say(errors,
-        QStringLiteral("%1 restaurée sur le serveur").arg(BackupStore::describe(staged.summary()).chopped(1)),
-        0);
+    return say(
+        errors, QStringLiteral("%1 restaurée sur le serveur").arg(staged.summary().describe().chopped(1)), 0);
 }
 
 } // namespace SharedStore

@@ -1,7 +1,7 @@
 #include "app/sharedstorecommands.h"
 
 #include "app/sharedstoredialog.h"
-#include "backup/backupstore.h"
+#include "backup/restorestaging.h"
 #include "backup/serverbackup.h"
 #include "engine/database.h"
 #include "store/activation.h"
@@ -53,13 +53,13 @@ void backup(QWidget *parent, UiService &ui, DataModule &data, const QString &pat
 
 void restore(QWidget *parent, UiService &ui, DataModule &data, const QString &source)
 {
-    BackupStore staged(QDir::tempPath());
+    RestoreStaging staged;
     if (!staged.stage(source)) {
         ui.error(parent, staged.lastError());
         return;
     }
     if (!ui.confirm(parent,
-            BackupStore::describe(staged.summary())
+            staged.summary().describe()
                 + QStringLiteral("\nLes enregistrements de la base partagée seront remplacés, pour tous les "
                                  "postes. Restaurer cette sauvegarde ?")))
         return;

@@ -1,6 +1,7 @@
 #include "backup/serverbackup.h"
 
-#include "backup/backupstore.h"
+#include "backup/restorestaging.h"
+#include "backup/storearchive.h"
 #include "backup/storecopy.h"
 #include "store/activation.h"
 #include "store/datamodule.h"
@@ -27,15 +28,15 @@ bool writeArchive(DataModule &server, const QString &zipPath, const QDateTime &n
         }
         files.release();
     }
-    BackupStore store(Activation::databaseDirectory(work.path()));
-    if (!store.writeArchive(zipPath, now)) {
-        *error = store.lastError();
+    StoreArchive archive(Activation::databaseDirectory(work.path()));
+    if (!archive.write(zipPath, now)) {
+        *error = archive.lastError();
         return false;
     }
     return true;
 }
 
-bool restore(const BackupStore &staged, DataModule &server, QString *error)
+bool restore(const RestoreStaging &staged, DataModule &server, QString *error)
 {
     const QString folder = staged.stagedDirectory();
     if (folder.isEmpty()) {

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-class BackupStore;
+class RestoreStaging;
 class DataModule;
 
 // The archives of the server store, in the very format of the directory store's: the server's rows
@@ -14,8 +14,8 @@ namespace ServerBackup {
 
 // Writes the archive of the four tables of `server` (activated on the server store) at `zipPath`.
 bool writeArchive(DataModule &server, const QString &zipPath, const QDateTime &now, QString *error);
-// Puts the rows of a copy `staged` and checked by BackupStore in place of the server's, in one
+// Puts the rows of a copy `staged` and checked by RestoreStaging in place of the server's, in one
 // transaction.
-bool restore(const BackupStore &staged, DataModule &server, QString *error);
+bool restore(const RestoreStaging &staged, DataModule &server, QString *error);
 
 } // namespace ServerBackup

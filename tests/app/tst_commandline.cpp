@@ -1,4 +1,5 @@
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
+#include "backup/storearchive.h"
 #include "common/datafixture.h"
 #include "common/paradoxwriter.h"
 #include "engine/table.h"
@@ -76,8 +77,8 @@ private:
     static void seedAndArchive(const QString &base, const QString &archive)
     {
         seed(base);
-        QVERIFY(BackupStore(Activation::databaseDirectory(base))
-                    .writeArchive(archive, QDateTime::currentDateTime()));
+        QVERIFY(
+            StoreArchive(Activation::databaseDirectory(base)).write(archive, QDateTime::currentDateTime()));
     }
 
     // What --restore says when process `pid` has the store in `dir` open.
@@ -120,7 +121,7 @@ private:
     static QStringList setAside(const QString &dir)
     {
         static const QRegularExpression named(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}$"));
-        return QDir(BackupStore(dir).folder()).entryList(QDir::Dirs).filter(named);
+        return QDir(DailyCopies::folderOf(dir)).entryList(QDir::Dirs).filter(named);
     }
 
     static QStringList writtenForms(const QString &out)
@@ -388,8 +389,8 @@ void TestCommandLine::statusesAndMessages()
         { QStringLiteral("{server}"), server }, { QStringLiteral("{seeded-server}"), server } };
     // What a restore reads: an archive of the seeded base, and a file that only bears the name.
     if (arguments.contains(QStringLiteral("--restore"))) {
-        QVERIFY(BackupStore(Activation::databaseDirectory(base.path()))
-                    .writeArchive(places.value(QStringLiteral("{archive}")), QDateTime::currentDateTime()));
+        QVERIFY(StoreArchive(Activation::databaseDirectory(base.path()))
+                    .write(places.value(QStringLiteral("{archive}")), QDateTime::currentDateTime()));
         QFile junk(places.value(QStringLiteral("{junk}")));
         QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("PK") == 2);
     }
@@ -468,7 +469,7 @@ void TestCommandLine::restoreWhileAnotherCopySaves()
 
     QStringList kept = employers(QDir(dir).filePath(QStringLiteral("Employeur.DB")));
     for (const QString &aside : setAside(dir)) {
-        const QDir folder(QDir(BackupStore(dir).folder()).filePath(aside));
+        const QDir folder(QDir(DailyCopies::folderOf(dir)).filePath(aside));
         kept << employers(folder.filePath(QStringLiteral("Employeur.DB")));
         QCOMPARE(
             folder.entryList({ QStringLiteral("*-journal") }, QDir::Files | QDir::Hidden), QStringList());
@@ -515,7 +516,7 @@ void TestCommandLine::restoreWhileAWindowIsOpen()
     QVERIFY(window.waitForStarted());
     // The window has the store open, and its copy of the day is taken.
     const QString daily
-        = QDir(BackupStore(dir).folder()).filePath(QDate::currentDate().toString(Qt::ISODate));
+        = QDir(DailyCopies::folderOf(dir)).filePath(QDate::currentDate().toString(Qt::ISODate));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(daily).isDir(), 60000);
 
     const QMap<QString, QString> places;
@@ -535,7 +536,7 @@ void TestCommandLine::restoreWhileAWindowIsOpen()
     const QStringList aside = setAside(dir);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(
-        employers(QDir(BackupStore(dir).folder()).filePath(aside.first() + QStringLiteral("/Employeur.DB"))),
+        employers(QDir(DailyCopies::folderOf(dir)).filePath(aside.first() + QStringLiteral("/Employeur.DB"))),
         before);
 }
 

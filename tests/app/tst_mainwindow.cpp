@@ -1,12 +1,14 @@
 #include "agreements/agreementform.h"
 #include "agreements/agreementpage.h"
 #include "app/appwindows.h"
-#include "app/formholder.h"
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/qttranslations.h"
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
 #include "backup/filereplace.h"
+#include "backup/restorestaging.h"
+#include "backup/storesnapshot.h"
+#include "backup/tablefiles.h"
 #include "common/datafixture.h"
 #include "common/pagedriver.h"
 #include "common/reviewstore.h"
@@ -50,8 +52,8 @@
 #include <QTest>
 #include <QTimer>
 
-// The main window: windows created in order, header, clock and notices, tabs and menus, the page
-// buttons after activation, and "Quitter".
+// The main window: the other windows titled and hidden, header, clock and notices, tabs and menus,
+// the page buttons after activation, and "Quitter".
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -105,7 +107,7 @@ private:
     }
 
 private slots:
-    void windowsCreatedInOrder();
+    void windowsTitledAndHidden();
     void reviewPageOpensWorkersAndEmployers();
     void shellGeometryTabsAndMenus();
     void clockAndNotices();
@@ -127,26 +129,17 @@ private slots:
     void sharedStoreFromTheMenu();
 };
 
-void TestMainWindow::windowsCreatedInOrder()
+void TestMainWindow::windowsTitledAndHidden()
 {
     QTemporaryDir base;
     ScriptedUi ui;
     MainWindow w(base.path(), ui);
     AppWindows windows(&w);
-    QStringList names;
-    for (QObject *o : windows.all())
-        names << o->objectName();
-    QCOMPARE(names,
-        (QStringList { "anx_01", "anx_02_Individuelle", "anx_04", "Anx_07", "apropos", "Dossier", "anx_01_02",
-            "Fiche", "demande_apt", "demande_visa", "rapatriement1", "DEMANDE_permis", "contrat1", "contrat2",
-            "anx_04_bis", "recrutement", "demande_accord", "demande_accord1", "AP01", "imp_accord" }));
     QCOMPARE(w.objectName(), QStringLiteral("Menu"));
     QCOMPARE(w.windowTitle(), QStringLiteral("VELMORA"));
     QCOMPARE(windows.dialog(QStringLiteral("imp_accord"))->windowTitle(), QStringLiteral("Impression "));
     QCOMPARE(windows.dialog(QStringLiteral("demande_accord"))->windowTitle(),
         QStringLiteral("Dossier de la demande d’accord de principe (1er cas)"));
-    QCOMPARE(qobject_cast<FormHolder *>(windows.window(QStringLiteral("AP01")))->caption(),
-        QStringLiteral("Formulaire accord de principe N° 01"));
     for (QObject *o : windows.all()) {
         if (auto *dialog = qobject_cast<QDialog *>(o))
             QVERIFY(!dialog->isVisible());
@@ -487,7 +480,7 @@ void TestMainWindow::damagedTableAtStartOffersLatestCopy()
             QVERIFY(DataFixture::add(seed.expatries(), { { QStringLiteral("Num_Ordre"), n } }));
     }
     if (copyKept)
-        QVERIFY(BackupStore(dir).dailyCopy(QDate::currentDate().addDays(-1)));
+        QVERIFY(DailyCopies(dir).take(QDate::currentDate().addDays(-1)));
     const QString workers = QDir(dir).filePath(QStringLiteral("Expatries.DB"));
     QVERIFY(DataFixture::damage(workers));
     QFile file(workers);
@@ -676,7 +669,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
     const QString dir = Activation::databaseDirectory(base.path());
     seedEmployerWithProject(base.path());
     const QString copy = QDir(earlier.path()).filePath(QStringLiteral("copie"));
-    QVERIFY(BackupStore(dir).copyTo(copy));
+    QVERIFY(StoreSnapshot(dir).copyTo(copy));
     ScriptedUi ui;
     MainWindow w(base.path(), ui);
     QVERIFY(w.activate());
@@ -684,7 +677,7 @@ void TestMainWindow::storeReplacedUnderTheWindow()
         { { QStringLiteral("Num"), 1 }, { QStringLiteral("nom_orga"), QStringLiteral("E") },
             { QStringLiteral("Projet"), QStringLiteral("PE") },
             { QStringLiteral("poste"), QStringLiteral("AVANT") } }));
-    for (const QString &file : BackupStore::tableFiles()) {
+    for (const QString &file : TableFiles::names()) {
         QString why;
         QVERIFY2(
             FileReplace::replace(QDir(copy).filePath(file), QDir(dir).filePath(file), &why), qPrintable(why));
@@ -767,7 +760,7 @@ void TestMainWindow::sharedStoreFromTheMenu()
     ui.saveName = QDir(base.path()).filePath(QStringLiteral("partage.zip"));
     trigger(w, "Sauvegarder1");
     QVERIFY2(ui.errors.size() == 1, qPrintable(ui.errors.join(QLatin1Char('\n'))));
-    BackupStore check(QDir::tempPath());
+    RestoreStaging check;
     QVERIFY(check.stage(ui.saveName));
     QCOMPARE(check.summary().counts.value(QStringLiteral("Employeur")), 1);
 

@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
 #include "common/paradoxwriter.h"
 #include "common/scriptedui.h"
 #include "engine/table.h"
@@ -78,7 +78,7 @@ void TestOldBaseImport::questionAtStart()
     QCOMPARE(w.data()->expatries()->rowCount(), 2);
     QCOMPARE(QDir(dir).entryList({ QStringLiteral("Ancien format *") }, QDir::Dirs).size(), 1);
     // The imported tables are the start's: the day's copy holds them.
-    QCOMPARE(BackupStore(dir).dailyCopies().size(), 1);
+    QCOMPARE(DailyCopies(dir).copies().size(), 1);
 }
 
 void TestOldBaseImport::menuImport_data()

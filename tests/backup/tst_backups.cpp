@@ -1,4 +1,8 @@
-#include "backup/backupstore.h"
+#include "backup/dailycopies.h"
+#include "backup/restorestaging.h"
+#include "backup/storearchive.h"
+#include "backup/storesnapshot.h"
+#include "backup/tablefiles.h"
 #include "common/datafixture.h"
 #include "engine/database.h"
 #include "engine/fileconnection.h"
@@ -18,7 +22,7 @@
 // The copies of the store: their rotation over the days, their consistency while another copy of
 // the program writes, a restore that replaces nothing unless the copy is sound nor while another copy
 // has the store open, and the store it sets aside.
-class TestBackupStore : public QObject
+class TestBackups : public QObject
 {
     Q_OBJECT
 
@@ -97,9 +101,10 @@ private slots:
     void restoreWaitsForTheOtherCopies();
     void setAsideIsACleanCopy_data();
     void setAsideIsACleanCopy();
+    void copyForAServerStagedInTheTemporaryFolder();
 };
 
-void TestBackupStore::rotationKeepsTenDaysAndOnePerMonth_data()
+void TestBackups::rotationKeepsTenDaysAndOnePerMonth_data()
 {
     QTest::addColumn<QList<QDate>>("days");
     QTest::addColumn<QStringList>("kept");
@@ -124,26 +129,26 @@ void TestBackupStore::rotationKeepsTenDaysAndOnePerMonth_data()
                "2026-10-15", "2026-11-01", "2026-11-15", "2026-12-01", "2026-12-15" };
 }
 
-void TestBackupStore::rotationKeepsTenDaysAndOnePerMonth()
+void TestBackups::rotationKeepsTenDaysAndOnePerMonth()
 {
     QFETCH(QList<QDate>, days);
     QFETCH(QStringList, kept);
     DataFixture fx;
     QVERIFY(fx.activate().ok);
     QVERIFY(DataFixture::add(fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("E") } }));
-    BackupStore store(fx.dbDir());
+    DailyCopies store(fx.dbDir());
     for (const QDate &day : days)
-        QVERIFY2(store.dailyCopy(day), qPrintable(store.lastError()));
-    QCOMPARE(names(store.dailyCopies()), kept);
+        QVERIFY2(store.take(day), qPrintable(store.lastError()));
+    QCOMPARE(names(store.copies()), kept);
     // Each copy kept is whole: the four tables, the employer in it.
-    const QString last = store.dailyCopies().last();
+    const QString last = store.copies().last();
     QCOMPARE(QDir(last).entryList(QDir::Files).size(), 4);
     QCOMPARE(rows(QDir(last).filePath(QStringLiteral("Employeur.DB")), QStringLiteral("Employeur")), 1);
     QVERIFY(QDir(store.folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size()
         == kept.size());
 }
 
-void TestBackupStore::copyWhileAnotherConnectionWritesHoldsWholeSaves()
+void TestBackups::copyWhileAnotherConnectionWritesHoldsWholeSaves()
 {
     DataFixture fx;
     QVERIFY(fx.activate().ok);
@@ -178,12 +183,12 @@ void TestBackupStore::copyWhileAnotherConnectionWritesHoldsWholeSaves()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("writer"));
     });
-    BackupStore store(dir);
+    StoreSnapshot store(dir);
     QStringList copies;
     for (int i = 0; i < 5; ++i) {
         while (saves < (i + 1) * 20)
             std::this_thread::yield();
-        const QString target = QDir(store.folder()).filePath(QStringLiteral("copie-%1").arg(i));
+        const QString target = QDir(DailyCopies::folderOf(dir)).filePath(QStringLiteral("copie-%1").arg(i));
         const bool ok = store.copyTo(target);
         if (!ok)
             qWarning() << store.lastError();
@@ -207,7 +212,7 @@ void TestBackupStore::copyWhileAnotherConnectionWritesHoldsWholeSaves()
 
 // A table another connection keeps locked for writing: the archive is not written, and the message
 // names that table alone.
-void TestBackupStore::copyBlockedNamesItsFile()
+void TestBackups::copyBlockedNamesItsFile()
 {
     DataFixture fx;
     QVERIFY(fx.activate().ok);
@@ -219,8 +224,8 @@ void TestBackupStore::copyBlockedNamesItsFile()
         QVERIFY(db.open());
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        BackupStore store(fx.dbDir());
-        QVERIFY(!store.writeArchive(zip, QDateTime::currentDateTime()));
+        StoreArchive store(fx.dbDir());
+        QVERIFY(!store.write(zip, QDateTime::currentDateTime()));
         QCOMPARE(store.lastError(),
             QStringLiteral("La sauvegarde n'a pas pu être faite : contact.DB : database is locked"));
         q.exec(QStringLiteral("ROLLBACK"));
@@ -229,7 +234,7 @@ void TestBackupStore::copyBlockedNamesItsFile()
     QVERIFY(!QFileInfo::exists(zip));
 }
 
-void TestBackupStore::interruptedSaveIsNoDamage()
+void TestBackups::interruptedSaveIsNoDamage()
 {
     DataFixture fx;
     QVERIFY(fx.activate().ok);
@@ -244,7 +249,7 @@ void TestBackupStore::interruptedSaveIsNoDamage()
     QCOMPARE(rows(copy, QStringLiteral("Expatries")), 50);
 }
 
-void TestBackupStore::restoreReplacesOnlyASoundCopy_data()
+void TestBackups::restoreReplacesOnlyASoundCopy_data()
 {
     QTest::addColumn<QString>("kind"); // how the copy to restore is made
     QTest::addColumn<bool>("restored");
@@ -256,7 +261,7 @@ void TestBackupStore::restoreReplacesOnlyASoundCopy_data()
     QTest::newRow("the store's own files") << "store" << false;
 }
 
-void TestBackupStore::restoreReplacesOnlyASoundCopy()
+void TestBackups::restoreReplacesOnlyASoundCopy()
 {
     QFETCH(QString, kind);
     QFETCH(bool, restored);
@@ -266,16 +271,17 @@ void TestBackupStore::restoreReplacesOnlyASoundCopy()
         QVERIFY(DataFixture::add(fx.data().expatries(), { { QStringLiteral("Num_Ordre"), n } }));
     QVERIFY(
         DataFixture::add(fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("GARDÉ") } }));
-    BackupStore store(fx.dbDir());
+    StoreArchive archive(fx.dbDir());
+    DailyCopies daily(fx.dbDir());
     QTemporaryDir usb;
     const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
     QString source = zip;
     if (kind == QLatin1String("archive")) {
-        QVERIFY2(store.writeArchive(zip, QDateTime(QDate(2026, 12, 9), QTime(17, 30))),
-            qPrintable(store.lastError()));
+        QVERIFY2(archive.write(zip, QDateTime(QDate(2026, 12, 9), QTime(17, 30))),
+            qPrintable(archive.lastError()));
     } else if (kind == QLatin1String("daily")) {
-        QVERIFY(store.dailyCopy(QDate(2026, 12, 9)));
-        source = QDir(store.dailyCopies().last()).filePath(QStringLiteral("Employeur.DB"));
+        QVERIFY(daily.take(QDate(2026, 12, 9)));
+        source = QDir(daily.copies().last()).filePath(QStringLiteral("Employeur.DB"));
     } else if (kind == QLatin1String("store")) {
         source = QDir(fx.dbDir()).filePath(QStringLiteral("Employeur.DB"));
     } else if (kind == QLatin1String("junk")) {
@@ -284,7 +290,7 @@ void TestBackupStore::restoreReplacesOnlyASoundCopy()
         f.write("PK pas une archive");
     } else {
         const QString copy = QDir(usb.path()).filePath(QStringLiteral("copie"));
-        QVERIFY(store.copyTo(copy));
+        QVERIFY(StoreSnapshot(fx.dbDir()).copyTo(copy));
         if (kind == QLatin1String("damaged"))
             QVERIFY(DataFixture::damage(QDir(copy).filePath(QStringLiteral("Expatries.DB"))));
         else
@@ -298,16 +304,16 @@ void TestBackupStore::restoreReplacesOnlyASoundCopy()
     QVERIFY(employers->remove());
     fx.data().database()->setDirectory(QString());
     QMap<QString, QByteArray> before;
-    for (const QString &file : BackupStore::tableFiles())
+    for (const QString &file : TableFiles::names())
         before.insert(file, contents(QDir(fx.dbDir()).filePath(file)));
 
-    BackupStore restore(fx.dbDir());
+    RestoreStaging restore(fx.dbDir());
     const bool staged = restore.stage(source);
     QCOMPARE(staged, restored);
     if (!restored) {
         QVERIFY(!restore.lastError().isEmpty());
         QVERIFY(!restore.replaceStore(QDateTime::currentDateTime()));
-        for (const QString &file : BackupStore::tableFiles())
+        for (const QString &file : TableFiles::names())
             QCOMPARE(contents(QDir(fx.dbDir()).filePath(file)), before.value(file));
         return;
     }
@@ -329,20 +335,20 @@ void TestBackupStore::restoreReplacesOnlyASoundCopy()
 // A restore while another copy has the store open is refused and touches nothing; a copy opening
 // the store while a restore holds it waits, then says why; once the other copy is closed the same
 // restore goes through.
-void TestBackupStore::restoreWaitsForTheOtherCopies()
+void TestBackups::restoreWaitsForTheOtherCopies()
 {
     DataFixture fx;
     QVERIFY(fx.activate().ok);
     QTemporaryDir usb;
     const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
-    QVERIFY(BackupStore(fx.dbDir()).writeArchive(zip, QDateTime::currentDateTime()));
+    QVERIFY(StoreArchive(fx.dbDir()).write(zip, QDateTime::currentDateTime()));
     QVERIFY(
         DataFixture::add(fx.data().employeur(), { { QStringLiteral("Nom_orga"), QStringLiteral("APRÈS") } }));
     QMap<QString, QByteArray> before;
-    for (const QString &file : BackupStore::tableFiles())
+    for (const QString &file : TableFiles::names())
         before.insert(file, contents(QDir(fx.dbDir()).filePath(file)));
 
-    BackupStore restore(fx.dbDir());
+    RestoreStaging restore(fx.dbDir());
     QVERIFY2(restore.stage(zip), qPrintable(restore.lastError()));
     QVERIFY(!restore.replaceStore(QDateTime(QDate(2026, 12, 10), QTime(8, 0))));
     QVERIFY(restore.refused());
@@ -351,9 +357,9 @@ void TestBackupStore::restoreWaitsForTheOtherCopies()
                        "fermez-le avant de restaurer. Rien n'a été remplacé.")
             .arg(QDir::toNativeSeparators(fx.dbDir()))
             .arg(QCoreApplication::applicationPid()));
-    for (const QString &file : BackupStore::tableFiles())
+    for (const QString &file : TableFiles::names())
         QCOMPARE(contents(QDir(fx.dbDir()).filePath(file)), before.value(file));
-    QCOMPARE(restore.dailyCopies(), QStringList());
+    QCOMPARE(DailyCopies(fx.dbDir()).copies(), QStringList());
 
     fx.data().release();
     {
@@ -379,7 +385,7 @@ void TestBackupStore::restoreWaitsForTheOtherCopies()
     QVERIFY(fx.activate().ok);
 }
 
-void TestBackupStore::setAsideIsACleanCopy_data()
+void TestBackups::setAsideIsACleanCopy_data()
 {
     QTest::addColumn<bool>("readable"); // the workers' table, for the engine
     QTest::newRow("a save cut short, its journal beside") << true;
@@ -389,14 +395,14 @@ void TestBackupStore::setAsideIsACleanCopy_data()
 // The store set aside by a restore never holds a journal: a save cut short is rolled back as the
 // engine copies the table, a file it cannot read is kept as it was, without its journal, and the
 // note says so. No journal is left beside the restored files either.
-void TestBackupStore::setAsideIsACleanCopy()
+void TestBackups::setAsideIsACleanCopy()
 {
     QFETCH(bool, readable);
     DataFixture fx;
     QVERIFY(fx.activate().ok);
     QTemporaryDir usb;
     const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
-    QVERIFY(BackupStore(fx.dbDir()).writeArchive(zip, QDateTime::currentDateTime()));
+    QVERIFY(StoreArchive(fx.dbDir()).write(zip, QDateTime::currentDateTime()));
     for (int n = 1; n <= 50; ++n)
         QVERIFY(DataFixture::add(fx.data().expatries(), { { QStringLiteral("Num_Ordre"), n } }));
     fx.data().release();
@@ -416,7 +422,7 @@ void TestBackupStore::setAsideIsACleanCopy()
     }
     const QByteArray before = contents(path);
 
-    BackupStore restore(fx.dbDir());
+    RestoreStaging restore(fx.dbDir());
     QVERIFY2(restore.stage(zip), qPrintable(restore.lastError()));
     QVERIFY2(restore.replaceStore(QDateTime::currentDateTime()), qPrintable(restore.lastError()));
     const QString aside = restore.setAsidePath();
@@ -437,5 +443,36 @@ void TestBackupStore::setAsideIsACleanCopy()
     QVERIFY(fx.activate().ok);
 }
 
-QTEST_GUILESS_MAIN(TestBackupStore)
-#include "tst_backupstore.moc"
+// A copy bound for a server is staged in the temporary folder itself, never in a folder of copies
+// made there for the occasion, and leaves nothing behind; it replaces no directory's store.
+void TestBackups::copyForAServerStagedInTheTemporaryFolder()
+{
+    DataFixture fx;
+    QVERIFY(fx.activate().ok);
+    QTemporaryDir usb;
+    const QString zip = QDir(usb.path()).filePath(QStringLiteral("base.zip"));
+    QVERIFY(StoreArchive(fx.dbDir()).write(zip, QDateTime(QDate(2026, 12, 9), QTime(17, 30))));
+    QTemporaryDir temporary;
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        RestoreStaging staged;
+        const bool ok = staged.stage(zip);
+        QCOMPARE(QFileInfo(staged.stagedDirectory()).dir().canonicalPath(),
+            QDir(temporary.path()).canonicalPath());
+        if (systemTemporary.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemporary);
+        QVERIFY2(ok, qPrintable(staged.lastError()));
+        QCOMPARE(staged.summary().counts.value(QStringLiteral("Employeur")), 0);
+        QCOMPARE(staged.summary().taken, QDateTime(QDate(2026, 12, 9), QTime(17, 30)));
+        QVERIFY(!staged.replaceStore(QDateTime::currentDateTime()));
+        QVERIFY(!staged.refused());
+    }
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestBackups)
+#include "tst_backups.moc"
